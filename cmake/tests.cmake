@@ -1,0 +1,32 @@
+include(GoogleTest)
+
+# Makes the program <folder>_tests of the calling folder; the arguments are the libraries it links.
+# Each case runs in a process of its own, and the end of its suite's name says how:
+#
+#   ...Cp1251, ...Cp1255, ...Cp932   under that ANSI code page
+#   ...AnyCodePage                   under 1252, 1251 and 932
+#   ...Alone                         with no other test running, for one that changes the prefix
+#   anything else                    under 1252, side by side with others
+#
+# PROPERTIES are further CTest properties of every case.
+function(lingotrove_add_tests)
+    cmake_parse_arguments(PARSE_ARGV 0 arg "" "" "PROPERTIES")
+    cmake_path(GET CMAKE_CURRENT_SOURCE_DIR FILENAME folder)
+    set(program ${folder}_tests)
+
+    lingotrove_sources(sources ${CMAKE_CURRENT_SOURCE_DIR})
+    add_executable(${program} ${sources})
+    target_link_libraries(${program} PRIVATE ${arg_UNPARSED_ARGUMENTS} test_support)
+    target_precompile_headers(${program} REUSE_FROM test_support)
+
+    set(common DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES ${arg_PROPERTIES})
+    set(alone ${common} RUN_SERIAL ON)
+    gtest_discover_tests(${program} TEST_FILTER "-*Cp1251.*:*Cp1255.*:*Cp932.*:*Alone.*" ${common})
+    gtest_discover_tests(${program} TEST_FILTER "*Alone.*" ${alone})
+    gtest_discover_tests(${program} TEST_FILTER "*Cp1251.*:*AnyCodePage.*" TEST_SUFFIX @1251
+        ${alone} ENVIRONMENT TEST_LOCALE=ru_RU.UTF-8)
+    gtest_discover_tests(${program} TEST_FILTER "*Cp932.*:*AnyCodePage.*" TEST_SUFFIX @932
+        ${alone} ENVIRONMENT TEST_LOCALE=ja_JP.UTF-8)
+    gtest_discover_tests(${program} TEST_FILTER "*Cp1255.*" TEST_SUFFIX @1255
+        ${alone} ENVIRONMENT TEST_LOCALE=he_IL.UTF-8)
+endfunction()

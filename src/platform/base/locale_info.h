@@ -1,0 +1,19 @@
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+
+namespace lingotrove {
+
+/// One item of what the system knows about a locale, or `fallback` when it does not know it.
+std::string GetLocaleText(LCID locale, LCTYPE item, std::string_view fallback = {});
+
+/// The same as a number; `fallback` also stands for a text that is no number.
+int GetLocaleNumber(LCID locale, LCTYPE item, int fallback = 0);
+
+/// The first character of an item; a blank when it is unknown or empty.
+char GetLocaleChar(LCID locale, LCTYPE item);
+
+}  // namespace lingotrove

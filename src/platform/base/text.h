@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace lingotrove {
+
+/// The system's ANSI code page, in which text is held unless another is named.
+inline constexpr int kAnsiCodePage = 0;
+
+/// Conversions between UTF-16 and a code page; a code page that the system lacks gives an empty text.
+std::wstring ToWide(std::string_view text, int codePage = kAnsiCodePage);
+std::string ToAnsi(std::wstring_view text, int codePage = kAnsiCodePage);
+
+/// The number of bytes, 1 or 2, of the character that starts at `position`.
+std::size_t CharLength(std::string_view text, std::size_t position);
+
+/// The longest start of `text` that fits into `bytes` without cutting a double-byte character in two.
+std::string_view Truncate(std::string_view text, std::size_t bytes);
+
+/// Where the last of the given ASCII characters stands, never mistaking the second byte of a character for one.
+std::size_t FindLastOf(std::string_view text, std::string_view characters);
+
+/// These change and compare the case of ASCII letters only, whatever the locale.
+std::string UpperCase(std::string_view text);
+std::string LowerCase(std::string_view text);
+bool SameText(std::string_view left, std::string_view right);
+
+/// Compares without regard to case in the user's locale: below, at or above zero.
+int AnsiCompareText(std::string_view left, std::string_view right);
+
+/// Without the blanks and control characters at both ends.
+std::string_view Trim(std::string_view text);
+
+/// An integer is optional blanks, an optional sign and decimal digits, and fits into 32 bits.
+std::optional<int> TryStrToInt(std::string_view text);
+int StrToIntDef(std::string_view text, int fallback);
+int StrToInt(std::string_view text);
+
+}  // namespace lingotrove
