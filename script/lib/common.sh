@@ -13,6 +13,15 @@ fail() {
     exit 1
 }
 
+# Some virtual machines' kernels refuse 32-bit programs. There Wine runs in an emulator, several times slower.
+needs_emulator() {
+    [ -x /lib/ld-linux.so.2 ] && ! /lib/ld-linux.so.2 --version >/dev/null 2>&1
+}
+
+use_emulator_if_needed() {
+    if needs_emulator; then PATH=$root/script/lib/emulated:$PATH; fi
+}
+
 # Wine takes the ANSI code page and the user's locale from LC_ALL; the locale need not be installed.
 in_english() {
     env LC_ALL=en_US.UTF-8 "$@"
@@ -40,6 +49,7 @@ start_virtual_screen() {
 
 # Keeps Wine running until the script ends, which makes each program start ten times faster.
 start_wine() {
+    use_emulator_if_needed
     stop_wine
     trap stop_everything EXIT
     wineserver -p
