@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/dictionary/registry.h"
+#include "engine/locale/euro.h"
+#include "engine/text/keyboard.h"
+#include "platform/base/process_wide.h"
+
+namespace lingotrove {
+
+/// The process-wide state of the engine, in the order in which it starts.
+struct EngineState {
+    ProcessWide<TQoEuro> euroMode{qoeNormal};
+    ProcessWide<SavedKeyboardLayout> keyboardLayout;
+    ProcessWide<TQoDictionaries> dictionaries;
+};
+
+}  // namespace lingotrove
