@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/forms/button.h"
+
+namespace lingotrove {
+
+/// A button with a mark beside its caption.
+class TCheckableButton : public TButtonControl {
+public:
+    TCheckableButton() { SetSize(97, 17); }
+
+    const PropertyTable& Properties() const override;
+
+    /// A change raises `OnClick`, whoever makes it.
+    bool Checked() const { return m_checked; }
+    void SetChecked(bool checked);
+
+    /// The side of the mark that the caption stands on: at first the right.
+    TAlignment Alignment() const { return m_alignment; }
+    void SetAlignment(TAlignment alignment);
+
+protected:
+    virtual void CheckedChanged();
+
+    void CreateParams(TCreateParams& params) const override;
+    void WindowCreated() override;
+    bool Accelerate() override;
+
+private:
+    DWORD AlignmentStyle() const { return m_alignment == taLeftJustify ? BS_LEFTTEXT : 0; }
+
+    TAlignment m_alignment = taRightJustify;
+    bool m_checked = false;
+};
+
+class TCustomCheckBox : public TCheckableButton {
+public:
+    std::string_view ClassName() const override { return "TCustomCheckBox"; }
+
+    void Click() override { SetChecked(!Checked()); }
+
+protected:
+    void CreateParams(TCreateParams& params) const override;
+};
+
+class TCheckBox : public TCustomCheckBox {
+public:
+    std::string_view ClassName() const override { return "TCheckBox"; }
+};
+
+}  // namespace lingotrove

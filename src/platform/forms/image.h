@@ -1,0 +1,26 @@
+#pragma once
+
+#include <windows.h>
+
+#include <string_view>
+
+#include "platform/forms/win_control.h"
+
+namespace lingotrove {
+
+/// Shows an icon, stretched to the control's size.
+class TImage : public TCustomControl {
+public:
+    std::string_view ClassName() const override { return "TImage"; }
+
+    /// Takes a shared icon, as `LoadIcon` gives it.
+    void SetIcon(HICON icon);
+
+protected:
+    void Paint(TCanvas& canvas) override;
+
+private:
+    HICON m_icon = nullptr;
+};
+
+}  // namespace lingotrove
