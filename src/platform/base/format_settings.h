@@ -49,6 +49,11 @@ struct TFormatSettings {
 /// The library-wide settings. They start as those of the thread's locale.
 TFormatSettings& FormatSettings();
 
+/// A separator as it is written: the character 0 stands for none.
+inline std::string SeparatorText(char separator) {
+    return std::string(separator == '\0' ? 0 : 1, separator);
+}
+
 struct TimePatterns {
     std::string Short;
     std::string Long;

@@ -1,0 +1,201 @@
+#include "platform/base/date_parsing.h"
+
+#include <algorithm>
+
+#include "platform/base/date_pattern.h"
+#include "platform/base/eras.h"
+#include "platform/base/errors.h"
+#include "platform/base/format_settings.h"
+#include "platform/base/lists.h"
+#include "platform/base/scanner.h"
+#include "platform/base/text.h"
+
+namespace lingotrove {
+namespace {
+
+/// What the short date format tells about the dates that are written by it.
+struct DateLayout {
+    std::vector<DateField> order;         ///< of the year, the month and the day
+    std::vector<std::string> separators;  ///< the date separator, and whatever the format has between its numbers
+    std::string ending;                   ///< what it has behind the last one
+    bool countsEras = false;
+};
+
+DateLayout ShortDateLayout() {
+    using enum DateField;
+    const TFormatSettings& settings = FormatSettings();
+    DateLayout layout;
+    layout.separators = {SeparatorText(settings.DateSeparator)};
+
+    for (const DateToken& token : ReadDatePattern(settings.ShortDateFormat)) {
+        const DateField field = token.Field == EraYear ? Year : token.Field;
+        const bool isWeekday = field == Day && token.Text.size() > 2;
+        layout.countsEras |= token.Field == EraYear;
+        if (field == Literal) {
+            layout.ending += token.Text;
+        } else if ((field == Year || field == Month || field == Day) && !isWeekday && !Contains(layout.order, field)) {
+            if (!layout.order.empty()) {
+                layout.separators.push_back(layout.ending);
+            }
+            layout.order.push_back(field);
+            layout.ending.clear();
+        }
+    }
+    for (const DateField field : {Day, Month, Year}) {
+        if (!Contains(layout.order, field)) {
+            layout.order.push_back(field);
+        }
+    }
+    return layout;
+}
+
+/// Consumes a word together with the blanks around it.
+bool SkipWord(Scanner& scanner, std::string_view word) {
+    Scanner ahead = scanner;
+    const bool blank = ahead.SkipRun(' ') > 0;
+    if (!ahead.Skip(Trim(word)) && !(blank && word == " ")) {
+        return false;
+    }
+    ahead.SkipRun(' ');
+    scanner = ahead;
+    return true;
+}
+
+struct Number {
+    int value;
+    std::size_t digits;
+};
+
+/// Reads up to three numbers. A separator that no number follows is left where it is.
+std::vector<Number> ReadNumbers(Scanner& scanner, const std::vector<std::string>& separators) {
+    std::vector<Number> numbers;
+    Scanner ahead = scanner;
+    const auto skip = [&](const std::string& separator) { return SkipWord(ahead, separator); };
+    do {
+        ahead.SkipRun(' ');
+        const std::size_t length = ahead.Rest().size();
+        const std::optional<int> value = ahead.TakeNumber();
+        if (!value) {
+            break;
+        }
+        numbers.push_back({*value, length - ahead.Rest().size()});
+        scanner = ahead;
+    } while (numbers.size() < 3 && std::ranges::any_of(separators, skip));
+    return numbers;
+}
+
+/// The era whose name comes next, or else the present one.
+const Era& ReadEra(Scanner& scanner) {
+    for (const Era& era : LocalEras()) {
+        if (SkipWord(scanner, ToAnsi(era.Name)) || SkipWord(scanner, ToAnsi(era.ShortName))) {
+            return era;
+        }
+    }
+    return EraOf(Today());
+}
+
+int FullYear(const Number& year) {
+    const int earliest = Today().Year - 50;
+    return year.digits > 2 ? year.value : earliest + (year.value - earliest % 100 + 100) % 100;
+}
+
+std::optional<int> ReadDayNumber(Scanner& scanner) {
+    DateLayout layout = ShortDateLayout();
+    const Era& era = ReadEra(scanner);
+    const std::vector<Number> numbers = ReadNumbers(scanner, layout.separators);
+    SkipWord(scanner, layout.ending);
+    if (numbers.size() < 2) {
+        return {};
+    }
+    if (numbers.size() == 2) {
+        std::erase(layout.order, DateField::Year);
+    }
+
+    const auto field = [&](DateField wanted) {
+        return numbers[std::ranges::find(layout.order, wanted) - layout.order.begin()];
+    };
+    CalendarDate date{Today().Year, field(DateField::Month).value, field(DateField::Day).value};
+    if (numbers.size() == 3) {
+        const Number year = field(DateField::Year);
+        if (year.digits > 4) {
+            return {};
+        }
+        date.Year = layout.countsEras && !era.Name.empty() ? era.Start.Year + year.value - 1 : FullYear(year);
+    }
+    return IsValidDate(date) ? std::optional(DayNumber(date)) : std::nullopt;
+}
+
+/// The hour at which the half of the day begins that the next word names.
+std::optional<int> ReadMark(Scanner& scanner) {
+    const TFormatSettings& settings = FormatSettings();
+    const std::pair<std::string_view, int> marks[] = {
+        {Trim(settings.TimeAMString), 0}, {Trim(settings.TimePMString), 12}, {"AM", 0}, {"PM", 12}};
+
+    // One mark can be the start of another, so the longest that fits is the one meant.
+    std::optional<int> firstHour;
+    const Scanner start = scanner;
+    for (const auto& [mark, hour] : marks) {
+        if (Scanner ahead = start; SkipWord(ahead, mark) && ahead.Rest().size() < scanner.Rest().size()) {
+            scanner = ahead;
+            firstHour = hour;
+        }
+    }
+    return firstHour;
+}
+
+std::optional<ClockTime> ReadTime(Scanner& scanner) {
+    std::optional<int> firstHour = ReadMark(scanner);
+    std::vector<Number> numbers = ReadNumbers(scanner, {SeparatorText(FormatSettings().TimeSeparator)});
+    if (numbers.empty()) {
+        return {};
+    }
+    numbers.resize(3);
+    ClockTime time{numbers[0].value, numbers[1].value, numbers[2].value};
+
+    if (!firstHour) {
+        firstHour = ReadMark(scanner);
+    }
+    if (firstHour) {
+        if (time.Hour < 1 || time.Hour > 12) {
+            return {};
+        }
+        time.Hour = *firstHour + time.Hour % 12;
+    }
+    return IsValidTime(time) ? std::optional(time) : std::nullopt;
+}
+
+EConvertError NotValid(std::string_view text, const char* kind) {
+    return EConvertError("'" + std::string(text) + "' is not a valid " + kind);
+}
+
+}  // namespace
+
+TDateTime StrToDate(std::string_view text) {
+    Scanner scanner(Trim(text));
+    const std::optional<int> day = ReadDayNumber(scanner);
+    if (!day || !scanner.AtEnd()) {
+        throw NotValid(text, "date");
+    }
+    return EncodeDateTime(*day);
+}
+
+TDateTime StrToTime(std::string_view text) {
+    Scanner scanner(Trim(text));
+    const std::optional<ClockTime> time = ReadTime(scanner);
+    if (!time || !scanner.AtEnd()) {
+        throw NotValid(text, "time");
+    }
+    return EncodeDateTime(0, *time);
+}
+
+TDateTime StrToDateTime(std::string_view text) {
+    Scanner scanner(Trim(text));
+    const std::optional<int> day = ReadDayNumber(scanner);
+    const std::optional<ClockTime> time = scanner.AtEnd() ? ClockTime{} : ReadTime(scanner);
+    if (!day || !time || !scanner.AtEnd()) {
+        throw NotValid(text, "date and time");
+    }
+    return EncodeDateTime(*day, *time);
+}
+
+}  // namespace lingotrove

@@ -1,0 +1,122 @@
+#include "platform/base/date_format.h"
+
+#include <cmath>
+
+#include "platform/base/date_parsing.h"
+#include "platform/base/errors.h"
+#include "platform/base/text.h"
+#include "support/fixed_formats.h"
+#include "support/raises.h"
+
+namespace lingotrove::test {
+namespace {
+
+using Dates = FixedFormats;
+using DatesCp932 = FixedFormats;
+
+TDateTime At(CalendarDate date, ClockTime time = {}) {
+    return EncodeDateTime(DayNumber(date), time);
+}
+
+const TDateTime kSundayAfternoon = At({2001, 3, 4}, {15, 6, 7, 8});
+
+TEST_F(Dates, AreWrittenByEveryElementOfAPattern) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "3/4/2001 3:06:07 PM"},
+        {"d dd ddd DDDD", "4 04 Sun Sunday"},
+        {"ddddd|dddddd", "3/4/2001|Sunday, March 4, 2001"},
+        {"m MM mmm mmmm y yy yyyy", "3 03 Mar March 01 01 2001"},
+        {"h hh n nn s ss z zzz", "15 15 6 06 7 07 8 008"},
+        {"mm hh:mm mm", "03 15:06 03"},
+        {"t|tt", "3:06 PM|3:06:07 PM"},
+        {"hh am/pm, h A/P, h", "03 pm, 3 P, 15"},
+        {"AMPM h:mm", "PM 3:06"},
+        {"h 'am/pm' \"o'clock\" 'open", "15 am/pm o'clock open"},
+        {"gge", "2001"},
+    };
+    for (const auto& [pattern, expected] : cases) {
+        EXPECT_EQ(FormatDateTime(pattern, kSundayAfternoon), expected) << pattern;
+    }
+
+    settings.DateSeparator = '.';
+    settings.TimeSeparator = '\0';
+    EXPECT_EQ(FormatDateTime("d/m hh:nn", kSundayAfternoon), "4.3 1506");
+    settings.ShortDateFormat = "d[ddddd]";
+    EXPECT_EQ(FormatDateTime("ddddd", kSundayAfternoon), "4[]");
+}
+
+TEST_F(Dates, AreCountedAsAutomationCountsThem) {
+    const std::pair<double, const char*> cases[] = {
+        {0, "12/30/1899"},
+        {36526.5, "1/1/2000 12:00:00 PM"},
+        {36585.03125, "2/29/2000 12:45:00 AM"},
+        {-1.25, "12/29/1899 6:00:00 AM"},
+        {2958465, "12/31/9999"},
+    };
+    for (const auto& [days, text] : cases) {
+        EXPECT_EQ(DateTimeToStr({days}), text);
+        EXPECT_EQ(StrToDateTime(text).Days, days) << text;
+    }
+    EXPECT_EQ(DateTimeToStr({36526.9999999999}), "1/2/2000");
+    for (const double days : {2958466.0, -693594.0, 1e300, std::nan("")}) {
+        EXPECT_THROW(DateToStr({days}), EConvertError) << days;
+    }
+}
+
+TEST_F(Dates, AreReadInTheOrderOfTheShortFormat) {
+    const int year = Today().Year;
+    const std::tuple<const char*, const char*, CalendarDate> cases[] = {
+        {"M/d/yyyy", " 3 / 4 / 2001 ", {2001, 3, 4}},
+        {"dd/MM/yyyy", "3/4/2001", {2001, 4, 3}},
+        {"yyyy-MM-dd", "2001-03-04", {2001, 3, 4}},
+        {"yyyy. MM. dd.", "2001. 03. 04.", {2001, 3, 4}},
+        {"ddd 'day' M/d/yy", "3/4/0099", {99, 3, 4}},
+        {"d/M/yy", "3/4", {year, 4, 3}},
+        {"yy/M/d", "3/4", {year, 3, 4}},
+    };
+    for (const auto& [format, text, date] : cases) {
+        settings.ShortDateFormat = format;
+        EXPECT_EQ(StrToDate(text), At(date)) << format;
+    }
+    for (const int close : {year - 50, year + 49}) {
+        EXPECT_EQ(StrToDate(DateToStr(At({close, 1, 2}))), At({close, 1, 2}));
+    }
+}
+
+TEST_F(Dates, ThatCannotBeAreRefused) {
+    for (const std::string text : {"", "3", "2/29/1900", "13/1/2001", "1/257/2001", "0/1/2001", "1/1/0000", "1.2.2001",
+                                   "1/2/2001/", "1/2/2001 3:00", "1/2/2147483647", "1/2/99999999999"}) {
+        EXPECT_RAISES(StrToDate(text), EConvertError, "'" + text + "' is not a valid date");
+    }
+    for (const std::string text : {"", "24:00", "1:60", "1:2:60", "13:00 PM", "AM 1:00 PM", "1:", "1:2:3:4"}) {
+        EXPECT_RAISES(StrToTime(text), EConvertError, "'" + text + "' is not a valid time");
+    }
+    EXPECT_RAISES(StrToDateTime("1/2/2001 x"), EConvertError, "'1/2/2001 x' is not a valid date and time");
+}
+
+TEST_F(Dates, TakeTheMarkOnEitherSideOfATime) {
+    settings.TimeAMString = "a";
+    settings.TimePMString = "ap";
+    const std::pair<const char*, ClockTime> cases[] = {
+        {"23:59:58", {23, 59, 58}}, {"12:30 am", {0, 30}}, {"12 PM", {12}}, {"ap 3:06", {15, 6}}, {"3:06a", {3, 6}},
+    };
+    for (const auto& [text, time] : cases) {
+        EXPECT_EQ(StrToTime(text), EncodeDateTime(0, time)) << text;
+    }
+}
+
+TEST_F(DatesCp932, CountTheYearsOfEras) {
+    settings.SysLocale.PriLangID = LANG_JAPANESE;
+    settings.ShortDateFormat = "ggg ee/MM/dd";
+    const std::pair<CalendarDate, const wchar_t*> cases[] = {
+        {{1989, 1, 7}, L"昭和 64/01/07"}, {{1989, 1, 8}, L"平成 01/01/08"}, {{2020, 2, 29}, L"令和 02/02/29"}};
+    for (const auto& [date, text] : cases) {
+        EXPECT_EQ(DateToStr(At(date)), ToAnsi(text));
+        EXPECT_EQ(StrToDate(ToAnsi(text)), At(date));
+    }
+    // The second byte of the character for "year" is the letter N.
+    EXPECT_EQ(FormatDateTime(ToAnsi(L"ge年"), kSundayAfternoon), ToAnsi(L"平13年"));
+}
+
+}  // namespace
+}  // namespace lingotrove::test
