@@ -1,0 +1,95 @@
+#pragma once
+
+#include <windows.h>
+
+#include <oleauto.h>
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "activex/automation/com_errors.h"
+#include "activex/automation/variant.h"
+
+namespace lingotrove {
+
+/// The arguments of an automation call by their place in the member's list, whether passed by position or by name.
+class Arguments {
+public:
+    /// The value of a put counts as the last argument. Raises `EMemberResult` for parameters that make no sense.
+    Arguments(const DISPPARAMS& parameters, bool isPut);
+
+    /// The length of the list, up to the last argument that is there.
+    std::size_t Count() const { return m_count; }
+
+    /// Null for an argument that was left out.
+    const VARIANT* Find(std::size_t position) const;
+
+private:
+    const DISPPARAMS& m_parameters;
+    bool m_isPut;
+    std::size_t m_named = 0;
+    std::size_t m_count = 0;
+};
+
+/// A member's parameter that also carries a result back, if the host passed a variable.
+template <typename T>
+class ByRef {
+public:
+    explicit ByRef(const VARIANT& argument) : m_argument(argument) {}
+
+    T Get() const { return OleVarTo<T>(m_argument); }
+    void Set(const T& value) const { OleVarSet(m_argument, value); }
+
+private:
+    const VARIANT& m_argument;
+};
+
+namespace detail {
+
+/// How an argument becomes a member's parameter of type `T`: `Read` gives a `Value`, which the parameter binds to.
+template <typename T>
+struct Parameter {
+    using Value = T;
+    static constexpr bool kOptional = false;
+    static Value Read(const VARIANT& argument) { return OleVarTo<T>(argument); }
+};
+
+template <>
+struct Parameter<std::string_view> : Parameter<std::string> {};
+
+template <typename T>
+struct Parameter<ByRef<T>> {
+    using Value = ByRef<T>;
+    static constexpr bool kOptional = false;
+    static Value Read(const VARIANT& argument) { return Value(argument); }
+};
+
+template <typename T>
+struct Parameter<std::optional<T>> {
+    using Value = std::optional<typename Parameter<T>::Value>;
+    static constexpr bool kOptional = true;
+    static Value Read(const VARIANT& argument) {
+        return IsMissing(argument) ? Value() : Value(std::in_place, Parameter<T>::Read(argument));
+    }
+};
+
+template <typename T>
+using ParameterOf = Parameter<std::remove_cvref_t<T>>;
+
+template <typename T>
+typename ParameterOf<T>::Value ReadArgument(const Arguments& arguments, std::size_t position) {
+    if (const VARIANT* argument = arguments.Find(position)) {
+        return ParameterOf<T>::Read(*argument);
+    }
+    if constexpr (ParameterOf<T>::kOptional) {
+        return std::nullopt;
+    } else {
+        throw EMemberResult(DISP_E_PARAMNOTOPTIONAL);
+    }
+}
+
+}  // namespace detail
+}  // namespace lingotrove

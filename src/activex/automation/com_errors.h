@@ -1,0 +1,65 @@
+#pragma once
+
+#include <windows.h>
+
+#include <oleauto.h>
+
+#include <concepts>
+#include <exception>
+#include <string_view>
+
+#include "platform/base/errors.h"
+#include "platform/base/guard.h"
+
+namespace lingotrove {
+
+/// Visual Basic's run-time error 387, the answer to a put on something that cannot be written.
+inline constexpr HRESULT kSetNotPermitted = static_cast<HRESULT>(0x800A0183);
+
+/// A COM call that the library depends on has failed.
+class EOleError : public Exception {
+public:
+    explicit EOleError(HRESULT result);
+
+    HRESULT Result() const noexcept { return m_result; }
+
+private:
+    HRESULT m_result;
+};
+
+/// Ends an automation member with this very result, where any other exception becomes exception information.
+class EMemberResult : public EOleError {
+public:
+    using EOleError::EOleError;
+};
+
+/// A value that cannot be converted to the type it is needed as.
+class EVariantError : public Exception {
+public:
+    EVariantError() : Exception("Invalid variant type conversion") {}
+};
+
+/// A host wrote a property that exists only at design time.
+class EFakeProperty : public Exception {
+public:
+    EFakeProperty() : Exception("This is only a design time property. Please see help file for more information.") {}
+};
+
+/// Raises `EOleError` for a failure; every kind of success passes.
+void OleCheck(HRESULT result);
+
+/// The result that stands for an exception: that of an `EOleError`, else E_OUTOFMEMORY or E_FAIL.
+HRESULT ResultOf(const std::exception& error) noexcept;
+
+/// The boundary of a COM method: the result of `body`, or the one that stands for its exception.
+template <std::invocable Body>
+HRESULT ComGuard(Body&& body) noexcept {
+    HRESULT result = E_FAIL;
+    Guard([&] { result = body(); }, [&](const std::exception& error) { result = ResultOf(error); });
+    return result;
+}
+
+/// Describes a failure to the caller of Invoke: DISP_E_EXCEPTION, or E_FAIL when it gave no room for that.
+HRESULT DispHandleException(std::string_view description, WORD code, EXCEPINFO* info, std::string_view source);
+
+}  // namespace lingotrove

@@ -1,0 +1,117 @@
+#include "activex/automation/members.h"
+
+#include <gmock/gmock.h>
+
+#include "activex/automation/in_place_dispatch.h"
+#include "activex/automation/invoke.h"
+#include "activex/automation/late_binding.h"
+
+namespace lingotrove::test {
+namespace {
+
+struct Parrot {
+    std::string Say(std::string_view word, int times, std::optional<char> mark) const {
+        return Name + ":" + std::string(word) + std::to_string(times) + mark.value_or('.');
+    }
+
+    std::string Name = "Polly";
+    std::map<int, std::string> Words;
+};
+
+int Twice(int number) {
+    return 2 * number;
+}
+
+class ParrotDispatch final : public TInPlaceDispatch {
+public:
+    ParrotDispatch() : TInPlaceDispatch("Parrot", {}, IID_NULL) {}
+
+    Parrot& Subject() { return m_parrot; }
+
+    const MemberTable& Members() const override {
+        static const MemberTable table = TInPlaceDispatch::Members().With<ParrotDispatch>({
+            Property(1, &Parrot::Name),
+            Property(
+                2, [](Parrot& parrot, int index) { return parrot.Words[index]; },
+                [](Parrot& parrot, int index, const std::string& word) { parrot.Words[index] = word; }),
+            ReadOnly(3, &TInPlaceDispatch::ObjectCookieID),
+            Method(4, &Parrot::Say),
+            Method(5, [] { throw Exception("No crackers"); }),
+            Method(6, [](ByRef<int> number) { number.Set(Twice(number.Get())); }),
+            Method(7, &Twice),
+            Method(-552,
+                   [](ParrotDispatch& self) {
+                       self.Release();
+                       return self.Subject().Name;
+                   }),
+        });
+        return table;
+    }
+
+private:
+    Parrot m_parrot;
+};
+
+TEST(Members, ReadAndWritePropertiesAndRunMethods) {
+    const auto parrot = MakeCom<ParrotDispatch>();
+
+    EXPECT_EQ(DispInvokePut(parrot.Get(), 1, {"Flint"}), S_OK);
+    EXPECT_EQ(DispInvokePut(parrot.Get(), 2, {7, "gold"}), S_OK);
+    EXPECT_EQ(DispGet<std::string>(parrot.Get(), 2, {"7"}), "gold");
+    EXPECT_EQ(DispGet<std::string>(parrot.Get(), 4, {"eight", 2}), "Flint:eight2.");
+    EXPECT_EQ(DispGet<std::string>(parrot.Get(), 4, {"eight", 2, Variant::Missing()}), "Flint:eight2.");
+    EXPECT_EQ(Invoke(*parrot.Get(), 4, DISPATCH_METHOD, {"eight", 3, "!"}, {2, 1}).Text(), "Flint:eight3!");
+    EXPECT_EQ(DispGet<int>(parrot.Get(), 7, {21}), 42);
+    EXPECT_EQ(DispGet<int>(parrot.Get(), 1), std::nullopt);
+
+    Variant number = 4;
+    EXPECT_EQ(DispCall(parrot.Get(), 6, {number.Reference()}), S_OK);
+    EXPECT_EQ(number.lVal, 8);
+}
+
+TEST(Members, RefuseCallsThatDoNotFit) {
+    const struct {
+        DISPID id;
+        WORD flags;
+        std::vector<Variant> arguments;
+        std::vector<DISPID> names;
+        HRESULT expected;
+    } cases[] = {
+        {1, 0, {}, {}, E_FAIL},
+        {99, DISPATCH_METHOD, {}, {}, DISP_E_MEMBERNOTFOUND},
+        {1, DISPATCH_PROPERTYPUT, {}, {}, DISP_E_BADPARAMCOUNT},
+        {1, DISPATCH_PROPERTYGET, {1}, {}, DISP_E_BADPARAMCOUNT},
+        {2, DISPATCH_PROPERTYPUT, {"x"}, {DISPID_PROPERTYPUT}, DISP_E_BADPARAMCOUNT},
+        {3, DISPATCH_PROPERTYPUT, {1}, {DISPID_PROPERTYPUT}, kSetNotPermitted},
+        {7, DISPATCH_PROPERTYPUTREF, {1}, {DISPID_PROPERTYPUT}, kSetNotPermitted},
+        {4, DISPATCH_METHOD, {"x"}, {}, DISP_E_BADPARAMCOUNT},
+        {4, DISPATCH_METHOD, {"x", "!"}, {2}, DISP_E_PARAMNOTOPTIONAL},
+        {4, DISPATCH_METHOD, {"x", 1}, {0}, DISP_E_PARAMNOTFOUND},
+        {7, DISPATCH_METHOD, {}, {0}, E_INVALIDARG},
+    };
+    const auto parrot = MakeCom<ParrotDispatch>();
+    for (const auto& [id, flags, arguments, names, expected] : cases) {
+        EXPECT_EQ(Invoke(*parrot.Get(), id, flags, arguments, names).Code, expected) << id << " " << flags;
+    }
+    EXPECT_EQ(parrot->Invoke(1, IID_IUnknown, 0, DISPATCH_METHOD, nullptr, nullptr, nullptr, nullptr),
+              DISP_E_UNKNOWNINTERFACE);
+    EXPECT_EQ(DispCall(nullptr, 1), E_FAIL);
+}
+
+TEST(Members, ReportAnExceptionWithTheObjectsNameAndTheDispid) {
+    const auto parrot = MakeCom<ParrotDispatch>();
+    EXPECT_EQ(Invoke(*parrot.Get(), 5, DISPATCH_METHOD).Exception, "1000 Parrot: No crackers: 5");
+    EXPECT_EQ(Invoke(*parrot.Get(), 7, DISPATCH_METHOD, {"x"}).Exception,
+              "1000 Parrot: Invalid variant type conversion: 7");
+    EXPECT_EQ(parrot->Invoke(5, IID_NULL, 0, DISPATCH_METHOD, nullptr, nullptr, nullptr, nullptr), E_FAIL);
+}
+
+TEST(Members, KeepTheirObjectAndTheLibraryAliveUntilTheyReturn) {
+    IDispatch* const parrot = MakeCom<ParrotDispatch>().Detach();
+    EXPECT_TRUE(ModuleLock::AnyHeld());
+    EXPECT_EQ(Invoke(*parrot, -552, DISPATCH_METHOD).Text(), "Polly");
+    EXPECT_FALSE(ModuleLock::AnyHeld());
+}
+
+}  // namespace
+}  // namespace lingotrove::test

@@ -1,0 +1,16 @@
+#include "activex/activex_state.h"
+#include "platform/platform_state.h"
+#include "support/started.h"
+
+namespace lingotrove::test {
+namespace {
+
+struct State {
+    PlatformState platform;
+    ActiveXState activeX;
+};
+
+const bool kStarted = KeepStarted<State>();
+
+}  // namespace
+}  // namespace lingotrove::test
