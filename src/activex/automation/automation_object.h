@@ -32,7 +32,7 @@ public:
 protected:
     /// `name` is the source of the object's exceptions.
     AutomationObject(std::string_view name, const TypeLibraryId& library, REFIID interfaceId);
-    virtual ~AutomationObject() = default;
+    ~AutomationObject() = default;
 
     /// Runs ahead of every call, and raises when the object cannot serve any.
     virtual void CheckReady() {}
