@@ -13,7 +13,7 @@ namespace {
 class DateWriter {
 public:
     explicit DateWriter(TDateTime value)
-        : m_date(DecodeDate(value)), m_time(DecodeTime(value)), m_weekday(DayOfWeek(value) - 1) {}
+        : m_date(DecodeDate(value)), m_time(DecodeTime(value)), m_weekday(DayOfWeek(DayNumber(value))) {}
 
     std::string Write(std::string_view pattern) const {
         std::string text;

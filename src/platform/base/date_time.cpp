@@ -81,8 +81,8 @@ ClockTime DecodeTime(TDateTime value) {
     return {second / 3600, second / 60 % 60, second % 60, millisecond % 1000};
 }
 
-int DayOfWeek(TDateTime value) {
-    return static_cast<int>(chrono::weekday(kDayZero + chrono::days(DayNumber(value))).c_encoding()) + 1;
+int DayOfWeek(int day) {
+    return static_cast<int>(chrono::weekday(kDayZero + chrono::days(day)).c_encoding());
 }
 
 CalendarDate Today() {

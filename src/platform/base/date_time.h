@@ -42,8 +42,8 @@ int DayNumber(TDateTime value);
 CalendarDate DecodeDate(TDateTime value);
 ClockTime DecodeTime(TDateTime value);
 
-/// 1 for Sunday to 7 for Saturday.
-int DayOfWeek(TDateTime value);
+/// Of the day with that number: 0 for Sunday to 6 for Saturday.
+int DayOfWeek(int day);
 
 /// The date by the local clock.
 CalendarDate Today();

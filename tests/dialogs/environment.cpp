@@ -1,0 +1,12 @@
+#include "engine/engine_state.h"
+#include "platform/platform_state.h"
+#include "support/started.h"
+
+namespace lingotrove::test {
+namespace {
+
+const bool kPlatformStarted = KeepStarted<PlatformState>();
+const bool kEngineStarted = KeepStarted<EngineState>();
+
+}  // namespace
+}  // namespace lingotrove::test
