@@ -85,10 +85,15 @@ int DayOfWeek(int day) {
     return static_cast<int>(chrono::weekday(kDayZero + chrono::days(day)).c_encoding());
 }
 
-CalendarDate Today() {
+TDateTime Now() {
     SYSTEMTIME now;
     ::GetLocalTime(&now);
-    return {now.wYear, now.wMonth, now.wDay};
+    return EncodeDateTime(DayNumber(CalendarDate{now.wYear, now.wMonth, now.wDay}),
+                          {now.wHour, now.wMinute, now.wSecond, now.wMilliseconds});
+}
+
+CalendarDate Today() {
+    return DecodeDate(Now());
 }
 
 }  // namespace lingotrove

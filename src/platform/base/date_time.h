@@ -45,7 +45,8 @@ ClockTime DecodeTime(TDateTime value);
 /// Of the day with that number: 0 for Sunday to 6 for Saturday.
 int DayOfWeek(int day);
 
-/// The date by the local clock.
+/// By the local clock.
+TDateTime Now();
 CalendarDate Today();
 
 }  // namespace lingotrove

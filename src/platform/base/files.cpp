@@ -2,6 +2,9 @@
 
 #include <windows.h>
 
+#include "platform/base/errors.h"
+#include "platform/base/scope.h"
+#include "platform/base/streams.h"
 #include "platform/base/text.h"
 
 namespace lingotrove {
@@ -30,6 +33,24 @@ std::string ExtractFilePath(std::string_view path) {
 
 std::string ExtractFileName(std::string_view path) {
     return std::string(path.substr(FileNameStart(path)));
+}
+
+void WriteFileWithBackup(const std::string& path, std::string_view content, const std::string& backup) {
+    const std::string folder = ExtractFilePath(path) + ".";
+    char draft[MAX_PATH];
+    if (!::GetTempFileNameA(folder.c_str(), "new", 0, draft)) {
+        throw EInOutError("Could not write the file " + path);
+    }
+    const ScopeExit discardDraft([&] { ::DeleteFileA(draft); });
+    TFileStream(draft, FileMode::Create).Write(content);
+
+    const bool backedUp = FileExists(path) && ::MoveFileExA(path.c_str(), backup.c_str(), MOVEFILE_REPLACE_EXISTING);
+    if (!::MoveFileExA(draft, path.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+        if (backedUp) {
+            ::MoveFileA(backup.c_str(), path.c_str());
+        }
+        throw EInOutError("Could not write the file " + path);
+    }
 }
 
 }  // namespace lingotrove

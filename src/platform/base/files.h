@@ -13,4 +13,7 @@ bool DirectoryExists(const std::string& path);
 std::string ExtractFilePath(std::string_view path);
 std::string ExtractFileName(std::string_view path);
 
+/// Writes a file whole or not at all, and gives the one that was there the name `backup`. Raises `EInOutError`.
+void WriteFileWithBackup(const std::string& path, std::string_view content, const std::string& backup);
+
 }  // namespace lingotrove

@@ -1,0 +1,139 @@
+#include "activex/host/host_control.h"
+
+#include <cstdint>
+#include <utility>
+
+#include "activex/automation/late_binding.h"
+#include "activex/host/host_objects.h"
+
+namespace lingotrove {
+namespace {
+
+void ScaleProperties(const TComponentOCX& control, std::initializer_list<std::string_view> names, int multiplier,
+                     int divisor) {
+    for (const std::string_view name : names) {
+        control.SetProp(name, static_cast<int>(std::int64_t{control.GetIntProp(name)} * multiplier / divisor));
+    }
+}
+
+}  // namespace
+
+const std::string& TComponentOCX::GetName() {
+    if (!std::exchange(m_nameRead, true)) {
+        Name = DispGet<std::string>(Dispatch.Get(), "Name").value_or("");
+    }
+    return Name;
+}
+
+const std::string& TComponentOCX::GetTypeName() {
+    if (!m_typeName) {
+        m_typeName = GetObjectTypeName(Dispatch.Get());
+    }
+    return *m_typeName;
+}
+
+int TComponentOCX::GetIntProp(std::string_view name) const {
+    return DispGet<int>(Dispatch.Get(), name).value_or(0);
+}
+
+HRESULT TComponentOCX::SetProp(std::string_view name, Variant value) const {
+    return DispInvokePut(Dispatch.Get(), name, {std::move(value)});
+}
+
+HWND TComponentOCX::GetHWnd() const {
+    return reinterpret_cast<HWND>(GetIntProp("hWnd"));
+}
+
+int TComponentOCX::GetScaleWidth() const {
+    const int width = GetIntProp("ScaleWidth");
+    return width != 0 ? width : GetWidth();
+}
+
+bool TComponentOCX::HasFont() {
+    if (!m_hasFont) {
+        DISPID id = DISPID_UNKNOWN;
+        m_hasFont = GetFont() || SUCCEEDED(DispGetIDOfName(Dispatch.Get(), "FontName", id));
+    }
+    return *m_hasFont;
+}
+
+std::string TComponentOCX::GetFontName() {
+    IDispatch* const font = GetFont();
+    return (font ? DispGet<std::string>(font, "Name") : DispGet<std::string>(Dispatch.Get(), "FontName")).value_or("");
+}
+
+void TComponentOCX::SetFontName(std::string_view name) {
+    IDispatch* const font = GetFont();
+    font ? DispInvokePut(font, "Name", {name}) : SetProp("FontName", name);
+}
+
+int TComponentOCX::GetFontSize() {
+    IDispatch* const font = GetFont();
+    return font ? DispGet<int>(font, "Size").value_or(0) : GetIntProp("FontSize");
+}
+
+void TComponentOCX::SetFontSize(int size) {
+    IDispatch* const font = GetFont();
+    font ? DispInvokePut(font, "Size", {size}) : SetProp("FontSize", size);
+}
+
+int TComponentOCX::GetCharset() {
+    return DispGet<int>(GetFont(), "Charset").value_or(-1);
+}
+
+void TComponentOCX::SetCharset(int charset) {
+    DispInvokePut(GetFont(), "Charset", {Variant::Short(static_cast<short>(charset))});
+}
+
+ComPtr<IDispatch> TComponentOCX::GetContainer() const {
+    ComPtr<IDispatch> container = DispGetObject(Dispatch.Get(), "Container");
+    return container ? container : DispGetObject(Dispatch.Get(), "Parent");
+}
+
+void TComponentOCX::ForEachChild(const std::function<void(const ComPtr<IDispatch>& child)>& visit) {
+    const auto visitObject = [&](IUnknown* object) {
+        if (const ComPtr<IDispatch> child = GetExtendedDispatch(object)) {
+            visit(child);
+        }
+    };
+
+    if (Enumerator && !std::exchange(m_enumeratorUsed, true)) {
+        ComPtr<IUnknown> object;
+        ULONG fetched = 0;
+        while (SUCCEEDED(Enumerator->Next(1, object.ReleaseAndGetAddressOf(), &fetched)) && object) {
+            visitObject(object.Get());
+        }
+        return;
+    }
+
+    if (!Controls) {
+        Controls = DispGetObject(Dispatch.Get(), "Controls");
+    }
+    const int count = DispGet<int>(Controls.Get(), "Count").value_or(0);
+    for (int index = 0; index < count; ++index) {
+        visitObject(DispGetObject(Controls.Get(), "Item", {index}).Get());
+    }
+}
+
+void TComponentOCX::ScaleBy(int multiplier, int divisor) {
+    if (multiplier == divisor || divisor == 0) {
+        return;
+    }
+    ForEachChild([&](const ComPtr<IDispatch>& child) {
+        // A container that lists itself among its children must not be scaled twice.
+        const TComponentOCX control(child);
+        if (child.Get() != Dispatch.Get() && control.GetIntProp("Height") != 0) {
+            ScaleProperties(control, {"Width", "Height", "Left", "Top"}, multiplier, divisor);
+        }
+    });
+    ScaleProperties(*this, {"Width", "Height"}, multiplier, divisor);
+}
+
+IDispatch* TComponentOCX::GetFont() {
+    if (!m_font) {
+        m_font = DispGetObject(Dispatch.Get(), "Font");
+    }
+    return m_font.Get();
+}
+
+}  // namespace lingotrove

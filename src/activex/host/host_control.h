@@ -1,0 +1,80 @@
+#pragma once
+
+#include <windows.h>
+
+#include <ole2.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "activex/automation/variant.h"
+#include "platform/components/component.h"
+
+namespace lingotrove {
+
+/// Lets one of the host's controls, which is reached through IDispatch, be treated like a component. What the control
+/// does not answer reads as 0 or as empty, and what it refuses is left undone. Lengths are in the host's own units.
+class TComponentOCX final : public TComponent {
+public:
+    explicit TComponentOCX(ComPtr<IDispatch> dispatch) : Dispatch(std::move(dispatch)) {}
+
+    std::string_view ClassName() const override { return "TComponentOCX"; }
+
+    /// Reads the control's name on the first call, and makes it the component's.
+    const std::string& GetName();
+    const std::string& GetTypeName();
+
+    int GetIntProp(std::string_view name) const;
+    HRESULT SetProp(std::string_view name, Variant value) const;
+
+    int GetLeft() const { return GetIntProp("Left"); }
+    void SetLeft(int left) const { SetProp("Left", left); }
+    int GetWidth() const { return GetIntProp("Width"); }
+    int GetAlignment() const { return GetIntProp("Alignment"); }
+    void SetAlignment(int alignment) const { SetProp("Alignment", alignment); }
+    void SetRightToLeft(bool rightToLeft) const { SetProp("RightToLeft", rightToLeft); }
+    HWND GetHWnd() const;
+
+    /// The width in which the control's children are placed.
+    int GetScaleWidth() const;
+
+    /// The font is that of the control's font object, else that of its own "FontName" and "FontSize".
+    bool HasFont();
+    std::string GetFontName();
+    void SetFontName(std::string_view name);
+    int GetFontSize();
+    void SetFontSize(int size);
+
+    /// Only a font object has a character set; without one it reads as -1.
+    int GetCharset();
+    void SetCharset(int charset);
+
+    /// What the control lies in; null when it names nothing.
+    ComPtr<IDispatch> GetContainer() const;
+
+    /// Whether a source of children is known. None is looked for until they are walked.
+    bool IsContainer() const { return Enumerator || Controls; }
+
+    /// Hands each child, as the host's code sees it, to `visit`. The enumerator serves the first walk only.
+    void ForEachChild(const std::function<void(const ComPtr<IDispatch>& child)>& visit);
+
+    /// Scales the control's size, and the sizes and places of its children.
+    void ScaleBy(int multiplier, int divisor);
+
+    const ComPtr<IDispatch> Dispatch;
+    ComPtr<IEnumUnknown> Enumerator;  ///< the objects of a container
+    ComPtr<IDispatch> Controls;       ///< the "Controls" collection
+
+private:
+    IDispatch* GetFont();
+
+    bool m_nameRead = false;
+    bool m_enumeratorUsed = false;
+    std::optional<std::string> m_typeName;
+    std::optional<bool> m_hasFont;
+    ComPtr<IDispatch> m_font;
+};
+
+}  // namespace lingotrove
