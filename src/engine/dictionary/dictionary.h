@@ -180,10 +180,12 @@ protected:
 private:
     enum class Phase { Closed, Opening, Open };
 
+    void ActivateRequested();
     void ActivateLanguage(int language);
     void ActivateLocale(int locale);
     void ActivateLanguageOfLocale();
     int ResolveLanguage(int language);
+    void ReadActiveLanguage(int index);
     void ApplyLocale() const;
 
     std::vector<Weak<TQoDictionaryListener>> BoundTranslators() const;

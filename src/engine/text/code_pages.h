@@ -26,6 +26,9 @@ int QoLangIdToCodePage(int langId);
 /// Code page 0 counts as supported.
 bool QoIsCodePageSupportedBySystem(int codePage);
 
+/// Whether this is the process's ANSI code page.
+bool IsCurrentCodePage(int codePage);
+
 /// True for the primary languages that every code page can write: the native one, English and Indonesian.
 bool FitsEveryCodePage(int primary);
 

@@ -1,0 +1,243 @@
+// How a dictionary opens, and how a language and a locale become the active ones.
+
+#include <string>
+#include <utility>
+
+#include "engine/dictionary/dictionary.h"
+#include "engine/text/code_pages.h"
+#include "platform/base/guard.h"
+
+namespace lingotrove {
+namespace {
+
+[[noreturn]] void RaiseOutOfRange(int language) {
+    throw ERangeError("Language index " + std::to_string(language) + " is out of range");
+}
+
+int DefaultLocaleFor(int language) {
+    return TQoDictionary::ResolveLocale(language == kSystemDefaultLanguage ? LOCALE_SYSTEM_DEFAULT
+                                                                           : LOCALE_USER_DEFAULT);
+}
+
+int NativeLocaleOf(int codePage) {
+    switch (codePage) {
+    case kJapaneseCodePage:
+        return LANG_JAPANESE;
+    case kSimplifiedChineseCodePage:
+        return QoMakeLangID(LANG_CHINESE, SUBLANG_CHINESE_SIMPLIFIED);
+    case kTraditionalChineseCodePage:
+        return QoMakeLangID(LANG_CHINESE, SUBLANG_CHINESE_TRADITIONAL);
+    case kKoreanCodePage:
+        return QoMakeLangID(LANG_KOREAN, SUBLANG_KOREAN);
+    case kJohabCodePage:
+        return QoMakeLangID(LANG_KOREAN, 2);
+    default:
+        return LANG_ENGLISH;
+    }
+}
+
+/// The preferred locale when it is one of the same language, and otherwise the other.
+int QoPreferSameLanguage(int preferred, int other) {
+    return QoGetPrimaryFromLocale(preferred) == QoGetPrimaryFromLocale(other) ? preferred : other;
+}
+
+bool NeedsNoCodePage(const TQoLanguage& language) {
+    return FitsEveryCodePage(language.Primary) || language.Options.Has(qoloPureASCII);
+}
+
+}  // namespace
+
+void TQoDictionary::Open() {
+    if (m_phase != Phase::Closed || !CanBeOpened()) {
+        return;
+    }
+    const auto keepAlive = KeepAlive();
+    const Weak self(this);
+    try {
+        m_phase = Phase::Opening;
+        m_languageAtOpen = m_language;
+        ActivateRequested();
+        m_phase = Phase::Open;
+        Changed(true, true);
+    } catch (...) {
+        if (self) {
+            Guard([this] { Close(); });
+        }
+        throw;
+    }
+}
+
+void TQoDictionary::Close() {
+    m_phase = Phase::Closed;
+    UnbindTranslators();
+}
+
+void TQoDictionary::SetLanguage(int language) {
+    if (!IsOpen()) {
+        m_language = language;
+        return;
+    }
+    const auto keepAlive = KeepAlive();
+    if (language < kSystemDefaultLanguage || language >= LanguageCount()) {
+        RaiseOutOfRange(language);
+    }
+    if (std::exchange(m_language, language) == language) {
+        return;
+    }
+    const int previousLocale = m_activeLocale;
+    ActivateLanguage(language);
+    if (Binding == qobiLocaleToLanguage) {
+        ActivateLocale(m_activeLanguageData->GetLCID());
+    }
+    Changed(true, m_activeLocale != previousLocale);
+}
+
+void TQoDictionary::SetLocale(int locale) {
+    if (std::exchange(m_locale, locale) == locale || !IsOpen()) {
+        return;
+    }
+    const auto keepAlive = KeepAlive();
+    const int previousLanguage = m_activeLanguage;
+    ActivateLocale(locale);
+    if (Binding == qobiLanguageToLocale) {
+        ActivateLanguageOfLocale();
+    }
+    Changed(m_activeLanguage != previousLanguage, true);
+}
+
+void TQoDictionary::SynchronizeLocale() {
+    if (!IsOpen()) {
+        return;
+    }
+    const auto keepAlive = KeepAlive();
+    const int previous = m_activeLocale;
+    ActivateLocale(m_activeLanguageData->GetDefaultLCID());
+    if (m_activeLocale != previous) {
+        Changed(false, true);
+    }
+}
+
+void TQoDictionary::SynchronizeLanguage() {
+    if (!IsOpen()) {
+        return;
+    }
+    const auto keepAlive = KeepAlive();
+    const int previous = m_activeLanguage;
+    ActivateLanguage(LocaleToLanguage(m_activeLocale));
+    if (m_activeLanguage != previous) {
+        Changed(true, false);
+    }
+}
+
+void TQoDictionary::ActivateRequested() {
+    if (Binding == qobiLanguageToLocale) {
+        ActivateLocale(m_locale);
+        ActivateLanguageOfLocale();
+    } else {
+        ActivateLanguage(m_language);
+        ActivateLocale(Binding == qobiLocaleToLanguage ? m_activeLanguageData->GetLCID() : m_locale);
+    }
+}
+
+void TQoDictionary::ActivateLanguageOfLocale() {
+    if (const int index = LocaleToLanguage(m_activeLocale); index >= 0) {
+        ActivateLanguage(index);
+        m_languageLocale = m_activeLocale;
+    } else {
+        ActivateLanguage(GetDefaultLanguage());
+    }
+}
+
+int TQoDictionary::ResolveLanguage(int language) {
+    if (language != kUserDefaultLanguage && language != kSystemDefaultLanguage) {
+        return language;
+    }
+    int index = LocaleToLanguage(DefaultLocaleFor(language));
+    if (index < 0) {
+        index = GetDefaultLanguage();
+    }
+    if (index < 0) {
+        throw EQoLingo("System does not support any language of the dicitonary!");
+    }
+    return index;
+}
+
+void TQoDictionary::ActivateLanguage(int language) {
+    ReadActiveLanguage(ResolveLanguage(language));
+    if (!IsDesigning() && !PassesCheck(*m_activeLanguageData)) {
+        throw EQoLingo(m_activeLanguageData->EnglishName + " is not supported by the " +
+                       (CheckLevel == qoclSystem ? "system" : "code page"));
+    }
+}
+
+void TQoDictionary::ReadActiveLanguage(int index) {
+    // A dictionary without languages has just the empty record, as its language 0.
+    const int count = LanguageCount();
+    if (index < 0 || (index >= count && index != 0)) {
+        RaiseOutOfRange(index);
+    }
+    auto language = std::make_shared<TQoLanguage>();
+    if (count > 0) {
+        TQoLanguage native;
+        LanguageData(0, native);
+        m_nativeLocale = NativeLocaleOf(native.CodePage);
+
+        LanguageData(index, *language);
+        if (Binding == qobiLocaleToLanguage) {
+            const int locale = QoPreferSameLanguage(DefaultLocaleFor(m_languageAtOpen), language->GetDefaultLCID());
+            language->SelectSub(QoGetSubFromLocale(locale));
+        }
+    }
+    m_activeLanguage = index;
+    m_languageLocale = language->GetLCID();
+    m_activeLanguageData = std::move(language);
+}
+
+void TQoDictionary::ActivateLocale(int locale) {
+    const int resolved = ResolveLocale(locale);
+    auto data = std::make_shared<TQoLocale>();
+    GetLocaleDataById(resolved, *data);
+    m_activeLocale = resolved;
+    m_activeLocaleData = std::move(data);
+
+    if (!IsDesigning() && !PassesCheck(*m_activeLocaleData)) {
+        throw EQoLingo("The locale (" + std::to_string(QoGetPrimaryFromLocale(locale)) + ", " +
+                       std::to_string(QoGetSubFromLocale(locale)) + ") is not supported by the " +
+                       (CheckLevel == qoclSystem ? "system" : "current code page"));
+    }
+}
+
+int TQoDictionary::ResolveLocale(int locale) {
+    switch (locale) {
+    case LOCALE_USER_DEFAULT:
+        return static_cast<int>(::GetUserDefaultLCID());
+    case LOCALE_SYSTEM_DEFAULT:
+        return static_cast<int>(::GetSystemDefaultLCID());
+    default:
+        return locale;
+    }
+}
+
+bool TQoDictionary::IsLanguageSupportedBySystem(const TQoLanguage& language) {
+    return NeedsNoCodePage(language) || QoIsCodePageSupportedBySystem(language.CodePage);
+}
+
+bool TQoDictionary::IsLanguageSupportedByCodePage(const TQoLanguage& language) {
+    return NeedsNoCodePage(language) || language.CodePage == 0 || IsCurrentCodePage(language.CodePage);
+}
+
+bool TQoDictionary::IsLocaleDataSupportedByCodePage(const TQoLocale& locale) {
+    return FitsEveryCodePage(locale.Primary) || IsCurrentCodePage(locale.CodePage);
+}
+
+bool TQoDictionary::PassesCheck(const TQoLanguage& language) const {
+    return CheckLevel == qoclSystem ? IsLanguageSupportedBySystem(language)
+                                    : CheckLevel != qoclCodePage || IsLanguageSupportedByCodePage(language);
+}
+
+bool TQoDictionary::PassesCheck(const TQoLocale& locale) const {
+    return CheckLevel == qoclSystem ? QoIsCodePageSupportedBySystem(locale.CodePage)
+                                    : CheckLevel != qoclCodePage || IsLocaleDataSupportedByCodePage(locale);
+}
+
+}  // namespace lingotrove

@@ -1,0 +1,61 @@
+// How a dictionary translates a window of the system.
+
+#include <array>
+#include <string>
+
+#include "engine/dictionary/dictionary.h"
+#include "platform/base/scope.h"
+#include "platform/base/text.h"
+
+namespace lingotrove {
+namespace {
+
+/// The room that the box or dot in front of a button's caption takes.
+constexpr int kMarkWidth = 20;
+
+std::string ReadWindow(HWND window, decltype(&::GetWindowTextA) read) {
+    std::array<char, 256> text{};
+    read(window, text.data(), text.size());
+    return text.data();
+}
+
+SIZE MeasureLine(HWND window, const std::string& text) {
+    const HDC context = ::GetWindowDC(window);
+    const HGDIOBJ previousFont = ::SelectObject(context, ::GetStockObject(DEFAULT_GUI_FONT));
+    const ScopeExit release([&] {
+        ::SelectObject(context, previousFont);
+        ::ReleaseDC(window, context);
+    });
+    RECT bounds{};
+    const int height = ::DrawTextA(context, text.c_str(), -1, &bounds, DT_CALCRECT | DT_SINGLELINE);
+    return {bounds.right, height};
+}
+
+bool HasMark(HWND window) {
+    return SameText(ReadWindow(window, &::GetClassNameA), "button") &&
+           (::GetWindowLongA(window, GWL_STYLE) & (BS_CHECKBOX | BS_RADIOBUTTON)) != 0;
+}
+
+void WidenToFit(HWND window, const std::string& text) {
+    RECT bounds{};
+    if (!::GetWindowRect(window, &bounds)) {
+        return;
+    }
+    const SIZE line = MeasureLine(window, text);
+    const int width = line.cx + (HasMark(window) ? kMarkWidth : 0);
+    if (line.cy > 0 && bounds.right - bounds.left < width) {
+        ::SetWindowPos(window, nullptr, 0, 0, width, bounds.bottom - bounds.top, SWP_NOZORDER | SWP_NOMOVE);
+    }
+}
+
+}  // namespace
+
+void TQoDictionary::TranslateWindow(HWND window, std::string_view text, bool resize) {
+    const std::string translation = text.empty() ? Translate(ReadWindow(window, &::GetWindowTextA)) : Translate(text);
+    ::SetWindowTextA(window, translation.c_str());
+    if (resize) {
+        WidenToFit(window, translation);
+    }
+}
+
+}  // namespace lingotrove
