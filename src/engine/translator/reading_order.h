@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "engine/translator/bidirectional_state.h"
+#include "platform/forms/control.h"
 
 namespace lingotrove {
 
@@ -13,6 +14,14 @@ inline constexpr LONG kRightToLeftEditStyle = ES_RIGHT;
 /// The left edge of a control after mirroring. A host may report any numbers, so these wrap around.
 constexpr int MirroredLeft(int parentWidth, int width, int left) {
     return static_cast<int>(static_cast<long long>(parentWidth) - width - left);
+}
+
+/// Left and right change places; the centre stays.
+constexpr TAlignment MirroredAlignment(TAlignment alignment) {
+    if (alignment == taLeftJustify) {
+        return taRightJustify;
+    }
+    return alignment == taRightJustify ? taLeftJustify : alignment;
 }
 
 /// Nothing for a null window.

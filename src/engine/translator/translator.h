@@ -90,7 +90,7 @@ public:
     std::shared_ptr<TQoBidirectionalState> GetBidirectionalState(TComponent& component, bool create);
 
     /// Put one flipped control, or all, at the mirrored place again after a parent was resized.
-    virtual void UpdateControl(TComponent& control);
+    virtual void UpdateControl(TComponent& component);
     virtual void UpdateControls();
 
     TQoReadingOrder NativeLayout = qoroLeftToRight;  ///< the direction that the host was designed in
@@ -117,7 +117,7 @@ protected:
     virtual FontChoice GetHostFont();
     const FontChoice& NativeFont() const { return m_nativeFont; }
 
-    /// The font of the active language; what the language leaves open is that of `native`. Needs a dictionary.
+    /// The font of the active language; what the language leaves open is that of `native`.
     FontChoice LanguageFont(const FontChoice& native) const;
 
     /// Gives the host that font, if it is a form.
@@ -133,8 +133,8 @@ protected:
     virtual std::shared_ptr<TQoBidirectionalState> CreateBidirectionalState(TComponent& component);
 
     /// Called in every pass, for each control but the host.
-    virtual void FlipControl(TComponent& control, TQoBidirectionalState& state);
-    virtual void UnFlipControl(TComponent& control, TQoBidirectionalState& state);
+    virtual void FlipControl(TComponent& component, TQoBidirectionalState& state);
+    virtual void UnFlipControl(TComponent& component, TQoBidirectionalState& state);
 
     /// Called for a control when it leaves its designed direction and when it returns, so this may toggle; for any
     /// other component in every pass.
@@ -153,6 +153,9 @@ private:
     void Bind();
     void RunPass();
     void PreScan();
+    void WalkHost();
+    void TranslateOwned(const TComponent& owner, TQoRestrictions restrictions);
+    void SetFormFont(int percent);
     void MirrorComponent(TComponent& component, TQoRestrictions restrictions);
     void UpdateScale();
     void UpdateMirroredState();
