@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/text/code_pages.h"
 #include "platform/base/errors.h"
 #include "platform/base/text.h"
 
@@ -56,7 +57,7 @@ void FieldParser<Char>::SetText(TextView text) {
 template <typename Char>
 std::string FieldParser<Char>::ReadString() {
     if constexpr (std::same_as<Char, wchar_t>) {
-        return ToAnsi(ReadWideString(), CodePage);
+        return QoWideToString(ReadWideString(), CodePage);
     } else {
         return ConvertEscapes ? QoDecodeEscapes(Text(NextField())) : Text(NextField());
     }

@@ -37,6 +37,9 @@ public:
     /// Takes "0", "false", "no", "1", "true" and "yes" in any case, and raises for anything else.
     bool ReadBoolean();
 
+    /// Reads a field into each variable, as the kind of value that its type calls for.
+    void Read(auto&... fields) { (ReadInto(fields), ...); }
+
     void SkipField() { NextField(); }
 
     Char Separator = '\t';
@@ -46,6 +49,15 @@ public:
     int CodePage = 0;
 
 private:
+    void ReadInto(std::string& field) { field = ReadString(); }
+    void ReadInto(char& field) { field = ReadChar(); }
+    void ReadInto(bool& field) { field = ReadBoolean(); }
+
+    template <typename Number>
+    void ReadInto(Number& field) {
+        field = static_cast<Number>(ReadInteger());
+    }
+
     TextView NextField();
 
     Text m_text;

@@ -1,0 +1,92 @@
+#include "engine/files/file_dictionary.h"
+
+#include <utility>
+
+#include "platform/base/files.h"
+#include "platform/base/lists.h"
+#include "platform/components/filer.h"
+#include "platform/components/properties.h"
+
+namespace lingotrove {
+namespace {
+
+void ReportNotStored(const char* caption, const std::string& reason, const std::string& data) {
+    ::MessageBoxA(nullptr, (reason + ". No " + data + " data was stored!").c_str(), caption, MB_OK);
+}
+
+}  // namespace
+
+const PropertyTable& TQoCustomFileDictionary::Properties() const {
+    static const PropertyTable table{TQoDictionary::Properties(),
+                                     {
+                                         Published("FileName", &TQoCustomFileDictionary::FileName),
+                                         Published("Storage", &TQoCustomFileDictionary::Storage).Default(qosFile),
+                                     }};
+    return table;
+}
+
+bool TQoCustomFileDictionary::CanBeOpened() {
+    return Storage != qosFile || FileExists(FileName);
+}
+
+const TQoTranslation& TQoCustomFileDictionary::GetTranslationItem(int index) const {
+    return ItemAt(m_table.Rows(), index);
+}
+
+bool TQoCustomFileDictionary::GetTranslation(std::string_view native, std::string& translation) {
+    return GetTranslationAt(m_table.IndexOfNative(native), translation);
+}
+
+bool TQoCustomFileDictionary::GetContextTranslation(std::string_view native, std::string_view form,
+                                                    std::string_view component, std::string& translation) {
+    return GetTranslationAt(m_table.IndexOfContext(native, form, component), translation);
+}
+
+void TQoCustomFileDictionary::Changed(bool languageChanged, bool localeChanged) {
+    if (languageChanged) {
+        // Should the reading fail, the rows of another language must not go on answering.
+        m_table = {};
+        TranslationRows rows = LoadTranslations();
+        ContextType = rows.ContextType;
+        m_table = TranslationTable(std::move(rows));
+    }
+    TQoDictionary::Changed(languageChanged, localeChanged);
+}
+
+void TQoCustomFileDictionary::Loaded() {
+    m_embedded = std::exchange(m_loading, {});
+    TQoDictionary::Loaded();
+}
+
+void TQoCustomFileDictionary::DefineBlocks(TFiler& filer, const BlockWriter& languages, const BlockWriter& translations,
+                                           const BlockWriter& locales) {
+    // The languages come first, and so drop what a load that failed has left.
+    const auto readLanguages = [this](TReader& reader) {
+        m_loading = {};
+        m_loading.Languages = TQoReader::ReadLanguages(reader);
+    };
+    const auto readTranslations = [this](TReader& reader) { m_loading.CopyTranslationsBlock(reader); };
+    const auto readLocales = [this](TReader& reader) { m_loading.Locales = TQoReader::ReadLocales(reader); };
+
+    filer.DefineProperty("Languages", readLanguages, languages, true);
+    filer.DefineProperty("Translations", readTranslations, translations, true);
+    filer.DefineProperty("Locales", readLocales, locales, true);
+}
+
+void TQoCustomFileDictionary::ReportMissingFile(const std::string& name, const std::string& data) {
+    ReportNotStored("File not found", "Can not find the file name " + name, data);
+}
+
+void TQoCustomFileDictionary::ReportUnicodeFile(const std::string& kind, const std::string& name,
+                                                const std::string& data) {
+    ReportNotStored("Unicode not supported", "Can not use a Unicode " + kind + " " + name, data);
+}
+
+bool TQoCustomFileDictionary::GetTranslationAt(int index, std::string& translation) const {
+    if (index >= 0) {
+        translation = GetTranslationItem(index).Translation;
+    }
+    return index >= 0;
+}
+
+}  // namespace lingotrove
