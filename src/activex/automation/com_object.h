@@ -6,6 +6,7 @@
 #include <wrl/client.h>
 
 #include <atomic>
+#include <optional>
 #include <tuple>
 #include <utility>
 
@@ -88,8 +89,17 @@ protected:
         return found;
     }
 
+    /// For an object that the library keeps, and that must not keep the library loaded while no host has it.
+    void HoldModule(bool held) noexcept {
+        if (!held) {
+            m_moduleLock.reset();
+        } else if (!m_moduleLock) {
+            m_moduleLock.emplace();
+        }
+    }
+
 private:
-    ModuleLock m_moduleLock;
+    std::optional<ModuleLock> m_moduleLock{std::in_place};
     std::atomic<ULONG> m_references = 1;
 };
 

@@ -18,6 +18,8 @@ class AutomationObject;
 
 /// One way to call a member: its get, its put, or the method that it is.
 struct Accessor {
+    static constexpr std::size_t kAnyNumber = 0xFFFF;
+
     std::function<Variant(AutomationObject&, const Arguments&)> Run;
     std::size_t RequiredArguments = 0;
     std::size_t AllArguments = 0;

@@ -15,7 +15,8 @@
 // A row names a field, a member function, a free function or a lambda. If it is a member of, or first takes a reference
 // to, the automation class or what that class's public `Subject()` refers to, it is called on that object. The other
 // parameters are the member's arguments, converted by their types; a `std::optional` one may be left out and a `ByRef`
-// one carries a result back. A result is anything that makes a `Variant`.
+// one carries a result back. A result is anything that makes a `Variant`. A member with any number of
+// arguments takes `const Arguments&` alone.
 
 #include <cstddef>
 #include <functional>
@@ -81,6 +82,15 @@ Accessor Bind(Callable callable, TypeList<Parameters...>) {
         return callable(std::move(values)...);
     };
     return MakeAccessor<Parameters...>(call, std::index_sequence_for<Parameters...>());
+}
+
+/// Binds a callable that reads a list of any length by itself.
+template <typename Self, typename Callable>
+Accessor Bind(Callable callable, TypeList<const Arguments&>) {
+    const auto run = [callable](AutomationObject&, const Arguments& arguments) -> Variant {
+        return callable(arguments);
+    };
+    return {run, 0, Accessor::kAnyNumber};
 }
 
 /// Binds a callable to the automation object or to its subject.
