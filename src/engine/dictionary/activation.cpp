@@ -61,6 +61,7 @@ void TQoDictionary::Open() {
         Changed(true, true);
     } catch (...) {
         if (self) {
+            m_phase = Phase::Closed;
             Guard([this] { Close(); });
         }
         throw;

@@ -1,0 +1,170 @@
+#include <tuple>
+
+#include <gmock/gmock.h>
+
+#include "engine/text/code_pages.h"
+#include "platform/components/reader.h"
+#include "platform/components/writer.h"
+#include "support/engine/memory_dictionary.h"
+#include "support/raises.h"
+
+namespace lingotrove::test {
+namespace {
+
+/// The active language, the language's locale and the active locale.
+auto InEffect(const TQoDictionary& dictionary) {
+    return std::tuple(dictionary.ActiveLanguage(), dictionary.LanguageLocale(), dictionary.ActiveLocale());
+}
+
+TEST(Activation, TheBindingSaysWhichOfLanguageAndLocaleLeads) {
+    for (const auto& [binding, language, locale, expected] : {
+             std::tuple{qobiNone, 1, 0x040C, std::tuple{1, 0x0407, 0x040C}},
+             {qobiNone, 1, 0x0400, {1, 0x0407, 0x0409}},
+             {qobiLocaleToLanguage, 1, 0x040C, {1, 0x0407, 0x0407}},
+             {qobiLocaleToLanguage, 0, 0x040C, {0, 0, 0}},
+             {qobiLocaleToLanguage, kUserDefaultLanguage, 0x040C, {3, 0x0409, 0x0409}},
+             {qobiLocaleToLanguage, kSystemDefaultLanguage, 0x040C, {3, 0x0409, 0x0409}},
+             {qobiLanguageToLocale, 1, 0x0416, {2, 0x0416, 0x0416}},
+             {qobiLanguageToLocale, 2, 0x040C, {1, 0x0407, 0x040C}},
+         }) {
+        // The user's own American English is taken although British is this language's default.
+        MemoryDictionary dictionary({LANG_GERMAN});
+        dictionary.Languages.push_back(MakeLanguage(LANG_PORTUGUESE, "2"));
+        dictionary.Languages.push_back(MakeLanguage(LANG_ENGLISH, "2,1"));
+        dictionary.Binding = binding;
+        dictionary.SetLocale(locale);
+        dictionary.OpenIn(language);
+        EXPECT_EQ(InEffect(dictionary), expected) << binding << " " << language << " " << locale;
+        EXPECT_EQ(std::tuple(dictionary.Language(), dictionary.Locale()), std::tuple(language, locale));
+    }
+}
+
+TEST(Activation, OnlyARealChangeOfAnOpenDictionaryIsAnnounced) {
+    MemoryDictionary dictionary({LANG_ENGLISH, LANG_GERMAN, LANG_FRENCH});
+    std::string events;
+    dictionary.OnLanguageChange = [&](TComponent&) { events += "language "; };
+    dictionary.OnLocaleChange = [&](TComponent&) { events += "locale "; };
+    const auto announced = [&] { return std::exchange(events, {}); };
+
+    dictionary.SetLanguage(2);
+    dictionary.SynchronizeLocale();
+    EXPECT_EQ(announced(), "");
+    dictionary.Open();
+    EXPECT_EQ(announced(), "language locale ");
+    dictionary.Open();
+    dictionary.SetLanguage(2);
+    dictionary.SetLocale(0x0400);
+    dictionary.SynchronizeLanguage();
+    EXPECT_EQ(announced(), "");
+
+    dictionary.SetPrimaryLanguage(LANG_FRENCH);
+    EXPECT_EQ(announced(), "locale ");
+    dictionary.SynchronizeLanguage();
+    EXPECT_EQ(announced(), "language ");
+    EXPECT_EQ(InEffect(dictionary), std::tuple(3, 0x040C, 0x040C));
+
+    dictionary.Binding = qobiLanguageToLocale;
+    dictionary.SetSubLanguage(2);
+    EXPECT_EQ(announced(), "locale ");
+    dictionary.SynchronizeLocale();
+    EXPECT_EQ(announced(), "locale ");
+    EXPECT_EQ(InEffect(dictionary), std::tuple(3, 0x080C, 0x040C));
+    dictionary.SetLocale(0x0807);
+    EXPECT_EQ(announced(), "language locale ");
+
+    dictionary.Binding = qobiNone;
+    dictionary.SetLocale(0x0410);
+    dictionary.SynchronizeLanguage();
+    EXPECT_EQ(dictionary.ActiveLanguage(), 1) << "without Italian, the user's language";
+}
+
+TEST(Activation, AnIndexOutsideTheDataIsAnError) {
+    MemoryDictionary dictionary;
+    for (const int index : {3, -3}) {
+        const std::string message = "Language index " + std::to_string(index) + " is out of range";
+        dictionary.Close();
+        EXPECT_RAISES(dictionary.OpenIn(index), ERangeError, message);
+        EXPECT_FALSE(dictionary.IsOpen());
+
+        dictionary.OpenIn(2);
+        EXPECT_RAISES(dictionary.SetLanguage(index), ERangeError, message);
+        EXPECT_EQ(dictionary.Language(), 2);
+        EXPECT_RAISES(dictionary.GetLanguage(index), ERangeError, "Out of language range");
+        EXPECT_RAISES(dictionary.GetLocale(index), ERangeError, "Out of locale range");
+    }
+
+    dictionary.Close();
+    dictionary.Languages.clear();
+    EXPECT_RAISES(dictionary.OpenIn(-1), EQoLingo, "System does not support any language of the dicitonary!");
+    dictionary.OpenIn(0);
+    EXPECT_EQ(dictionary.ActiveLanguageData()->EnglishName, "");
+}
+
+TEST(Activation, TheCheckLevelRefusesWhatCannotBeShownExceptWhileDesigning) {
+    MemoryDictionary dictionary({LANG_RUSSIAN, LANG_GERMAN});
+    dictionary.Languages[2].CodePage = 4711;
+    dictionary.CheckLevel = qoclCodePage;
+    EXPECT_EQ(dictionary.GetDefaultLanguage(), -1);
+    EXPECT_RAISES(dictionary.OpenIn(1), EQoLingo, "Russian is not supported by the code page");
+    dictionary.Languages[1].Options = {qoloPureASCII};
+    EXPECT_RAISES(dictionary.Open(), EQoLingo, "The locale (25, 1) is not supported by the current code page");
+
+    dictionary.CheckLevel = qoclSystem;
+    dictionary.Open();
+    EXPECT_RAISES(dictionary.SetLanguage(2), EQoLingo, "German is not supported by the system");
+    EXPECT_TRUE(dictionary.IsOpen());
+    EXPECT_EQ(dictionary.ActiveLanguage(), 2);
+
+    TQoLocale& custom = dictionary.Locales.emplace_back();
+    custom.Primary = 0x200;
+    custom.Sub = 2;
+    custom.CodePage = 4711;
+    EXPECT_RAISES(dictionary.SetLocale(0x0A00), EQoLingo, "The locale (512, 2) is not supported by the system");
+
+    dictionary.Close();
+    dictionary.SetDesigning(true);
+    dictionary.Binding = qobiNone;
+    dictionary.Open();
+    EXPECT_EQ(InEffect(dictionary), std::tuple(2, 0x0407, 0x0A00));
+}
+
+TEST(ActivationAnyCodePage, TheUsersLanguageOpensAndTheCodePageDecidesWhatElseCan) {
+    const auto [index, locale] = ::GetACP() == 1251  ? std::pair{1, 0x0419}
+                                 : ::GetACP() == 932 ? std::pair{2, 0x0411}
+                                                     : std::pair{3, 0x0409};
+    MemoryDictionary dictionary({LANG_RUSSIAN, LANG_JAPANESE, LANG_ENGLISH});
+    dictionary.Languages[0].CodePage = static_cast<int>(::GetACP());
+    dictionary.CheckLevel = qoclCodePage;
+    dictionary.Open();
+    EXPECT_EQ(InEffect(dictionary), std::tuple(index, locale, locale));
+    EXPECT_EQ(dictionary.GetDefaultLanguage(), index);
+    EXPECT_EQ(dictionary.NativeLocale(), index == 2 ? LANG_JAPANESE : LANG_ENGLISH);
+    EXPECT_EQ(QoIsLocaleSupportedByCodePage(0x0419), index == 1);
+    EXPECT_TRUE(QoIsLocaleSupportedByCodePage(0x0421));
+    EXPECT_THROW(dictionary.SetLanguage(index == 1 ? 2 : 1), EQoLingo);
+}
+
+TEST(Activation, TheSettingsAreStoredWithTheComponent) {
+    MemoryDictionary saved;
+    saved.DictionaryName = "Main";
+    saved.SetLocale(0x0C07);
+    saved.SetLanguage(kSystemDefaultLanguage);
+    saved.SetEuro(qoeBusiness);
+    saved.Binding = qobiNone;
+    saved.Options = {qodoYear2000};
+    saved.MissingTranslation = qomtTagNative;
+    saved.CheckLevel = qoclSystem;
+    TWriter writer;
+    writer.WriteComponent(saved);
+
+    MemoryDictionary loaded;
+    TReader(writer.Bytes()).ReadComponent(loaded);
+    const auto settings = [](const TQoDictionary& each) {
+        return std::tuple(each.DictionaryName, each.Locale(), each.Language(), each.Euro(), each.Binding,
+                          each.Options.Bits(), each.MissingTranslation, each.CheckLevel);
+    };
+    EXPECT_EQ(settings(loaded), settings(saved));
+}
+
+}  // namespace
+}  // namespace lingotrove::test

@@ -1,0 +1,100 @@
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include <gmock/gmock.h>
+
+#include "platform/base/event.h"
+#include "support/engine/memory_dictionary.h"
+#include "support/raises.h"
+
+namespace lingotrove::test {
+namespace {
+
+/// Writes its letter to a log when it hears of a change, and a minus and its letter when it is unbound.
+class Listener final : public TQoDictionaryListener {
+public:
+    Listener(TQoDictionary& dictionary, char letter, std::string& log) : m_letter(letter), m_log(log) {
+        dictionary.AddTranslator(*this);
+    }
+
+    void DictionaryChanged(bool /*languageChanged*/, bool /*localeChanged*/) override {
+        m_log += m_letter;
+        Fire(OnChange);
+    }
+    void UnBind() override { m_log += {'-', m_letter}; }
+
+    std::function<void()> OnChange;
+
+private:
+    char m_letter;
+    std::string& m_log;
+};
+
+class Notification : public testing::Test {
+protected:
+    Notification() {
+        dictionary->OnLanguageChange = [this](TComponent&) { log += '1'; };
+        dictionary->OnLocaleChange = [this](TComponent&) { log += '2'; };
+    }
+
+    std::string Heard() { return std::exchange(log, {}); }
+
+    std::string log;
+    std::unique_ptr<MemoryDictionary> dictionary = std::make_unique<MemoryDictionary>();
+    Listener a{*dictionary, 'a', log};
+    std::unique_ptr<Listener> b = std::make_unique<Listener>(*dictionary, 'b', log);
+    Listener c{*dictionary, 'c', log};
+};
+
+TEST_F(Notification, TranslatorsHearBeforeTheHandlersUntilCloseUnbindsThem) {
+    dictionary->AddTranslator(a);
+    dictionary->OpenIn(1);
+    EXPECT_EQ(Heard(), "abc12");
+    EXPECT_EQ(&dictionary->GetTranslator(2), &c);
+    EXPECT_THROW(dictionary->GetTranslator(3), EListError);
+
+    dictionary->Options.Exclude(qodoAutoTranslate);
+    dictionary->SetLanguage(2);
+    EXPECT_EQ(Heard(), "12");
+
+    dictionary->Close();
+    EXPECT_EQ(Heard(), "-a-b-c");
+    EXPECT_EQ(dictionary->GetTranslatorCount(), 0);
+}
+
+TEST_F(Notification, ATranslatorThatIsDestroyedOrUnboundMeanwhileIsLeftOut) {
+    a.OnChange = [&] {
+        b.reset();
+        dictionary->RemoveTranslator(c);
+    };
+    dictionary->Open();
+    EXPECT_EQ(Heard(), "a12");
+    EXPECT_EQ(dictionary->GetTranslatorCount(), 1);
+}
+
+TEST_F(Notification, ATranslatorMayCloseOrDestroyTheDictionary) {
+    a.OnChange = [&] { dictionary->Close(); };
+    dictionary->Open();
+    EXPECT_EQ(Heard(), "a-a-b-c12");
+    EXPECT_FALSE(dictionary->IsOpen());
+
+    dictionary->AddTranslator(a);
+    dictionary->AddTranslator(c);
+    const auto record = dictionary->ActiveLanguageData();
+    a.OnChange = [&] { dictionary.reset(); };
+    dictionary->Open();
+    EXPECT_EQ(Heard(), "a-a-c");
+    EXPECT_EQ(record->EnglishName, "English");
+}
+
+TEST_F(Notification, AHandlerThatRaisesDuringOpenLeavesTheDictionaryClosed) {
+    dictionary->OnLanguageChange = [](TComponent&) { throw Exception("No"); };
+    EXPECT_RAISES(dictionary->Open(), Exception, "No");
+    EXPECT_EQ(Heard(), "abc-a-b-c");
+    EXPECT_FALSE(dictionary->IsOpen());
+}
+
+}  // namespace
+}  // namespace lingotrove::test
