@@ -130,16 +130,23 @@ private:
     IUnknown& m_outer;
 };
 
-/// Another interface of an object; null when there is no object or it lacks the interface.
-template <typename Interface>
-ComPtr<Interface> Query(IUnknown* object) noexcept {
+/// The object that `call` hands out through the pointer it is given; null when it fails.
+template <typename Interface, typename Call>
+ComPtr<Interface> Fetch(Call call) {
     ComPtr<Interface> result;
-    if (object &&
-        FAILED(object->QueryInterface(__uuidof(Interface), reinterpret_cast<void**>(result.GetAddressOf())))) {
+    if (FAILED(call(result.GetAddressOf()))) {
         // What a failed call left behind is no reference.
         result.Detach();
     }
     return result;
+}
+
+/// Another interface of an object; null when there is no object or it lacks the interface.
+template <typename Interface>
+ComPtr<Interface> Query(IUnknown* object, REFIID iid = __uuidof(Interface)) noexcept {
+    return Fetch<Interface>([&](Interface** found) {
+        return object ? object->QueryInterface(iid, reinterpret_cast<void**>(found)) : E_POINTER;
+    });
 }
 
 }  // namespace lingotrove

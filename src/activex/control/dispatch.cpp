@@ -1,0 +1,19 @@
+#include "activex/control/dispatch.h"
+
+#include "activex/control/ocx_control.h"
+
+namespace lingotrove {
+
+TDispatch::TDispatch(TOcxControl& control)
+    : InnerObject(control, control.Entry().Description, control.Entry().Library, control.Entry().DispIntfIID),
+      m_control(control) {}
+
+TComponent& TDispatch::RequireComponent() const {
+    TComponent* const component = m_control.Component();
+    if (!component) {
+        throw EMemberResult(E_FAIL);
+    }
+    return *component;
+}
+
+}  // namespace lingotrove

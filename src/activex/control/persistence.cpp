@@ -1,0 +1,91 @@
+#include "activex/control/persistence.h"
+
+#include <ole2.h>
+
+#include "activex/control/media.h"
+
+namespace lingotrove {
+
+HRESULT TPersistStorage::CheckCanInitialize(const IStorage* storage) const {
+    if (m_state != State::New) {
+        return CO_E_ALREADYINITIALIZED;
+    }
+    return storage ? S_OK : E_POINTER;
+}
+
+STDMETHODIMP TPersistStorage::InitNew(IStorage* storage) {
+    if (const HRESULT refusal = CheckCanInitialize(storage); FAILED(refusal)) {
+        return refusal;
+    }
+    return Serve(E_FAIL, [&] {
+        const HRESULT result = CreateContentsStream(*storage, m_contents);
+        if (SUCCEEDED(result)) {
+            m_storage = storage;
+            m_state = State::Normal;
+        }
+        return result;
+    });
+}
+
+STDMETHODIMP TPersistStorage::Load(IStorage* storage) {
+    if (const HRESULT refusal = CheckCanInitialize(storage); FAILED(refusal)) {
+        return refusal;
+    }
+    return Serve(E_FAIL, [&] {
+        // A storage in another format is loaded as nothing.
+        CLIPFORMAT format = 0;
+        const bool isOurs = SUCCEEDED(::ReadFmtUserTypeStg(storage, &format, nullptr)) && format == PropsetFormat();
+        if (isOurs && FAILED(LoadFromStorage(Control(), storage))) {
+            return E_FAIL;
+        }
+        m_state = State::Normal;
+        return S_OK;
+    });
+}
+
+STDMETHODIMP TPersistStorage::Save(IStorage* storage, BOOL sameAsLoad) {
+    if (sameAsLoad && !HasStorage()) {
+        return E_UNEXPECTED;
+    }
+    if (!storage) {
+        return E_POINTER;
+    }
+    return Serve(E_FAIL, [&] {
+        ComPtr<IStream> stream = sameAsLoad ? m_contents : nullptr;
+        HRESULT result = stream ? stream->Seek({}, STREAM_SEEK_SET, nullptr) : CreateContentsStream(*storage, stream);
+        if (SUCCEEDED(result)) {
+            result = Control().SaveToStream(stream.Get());
+        }
+        if (SUCCEEDED(result)) {
+            m_state = State::NoScribble;
+        }
+        return result;
+    });
+}
+
+STDMETHODIMP TPersistStorage::SaveCompleted(IStorage* newStorage) {
+    if (m_state != State::NoScribble && !(m_state == State::HandsOff && newStorage)) {
+        return E_UNEXPECTED;
+    }
+    m_state = State::Normal;
+    if (newStorage) {
+        ChangeStorage(newStorage);
+    }
+    return S_OK;
+}
+
+STDMETHODIMP TPersistStorage::HandsOffStorage() {
+    if (!HasStorage()) {
+        return E_UNEXPECTED;
+    }
+    m_state = State::HandsOff;
+    ChangeStorage(nullptr);
+    return S_OK;
+}
+
+void TPersistStorage::ChangeStorage(IStorage* storage) {
+    m_contents.Reset();
+    m_storage = storage;
+}
+
+}  // namespace lingotrove

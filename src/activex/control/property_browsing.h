@@ -1,0 +1,26 @@
+#pragma once
+
+#include "activex/control/control_interface.h"
+
+namespace lingotrove {
+
+/// Names the property pages of a control.
+class TSpecifyPropertyPages final : public ControlInterface<ISpecifyPropertyPages> {
+public:
+    using ControlInterface::ControlInterface;
+
+    STDMETHODIMP GetPages(CAUUID* pages) override;
+};
+
+/// Serves the container's property browser. The cookie of a predefined value is its place in the control's list.
+class TPerPropertyBrowsing final : public ControlInterface<IPerPropertyBrowsing> {
+public:
+    using ControlInterface::ControlInterface;
+
+    STDMETHODIMP GetDisplayString(DISPID id, BSTR* text) override;
+    STDMETHODIMP MapPropertyToPage(DISPID id, CLSID* page) override;
+    STDMETHODIMP GetPredefinedStrings(DISPID id, CALPOLESTR* strings, CADWORD* cookies) override;
+    STDMETHODIMP GetPredefinedValue(DISPID id, DWORD cookie, VARIANT* value) override;
+};
+
+}  // namespace lingotrove
