@@ -183,6 +183,8 @@ void TQoDictionary::ReadActiveLanguage(int index) {
         LanguageData(0, native);
         m_nativeLocale = NativeLocaleOf(native.CodePage);
 
+        // A dictionary that sets no options, as the test dictionary, lets its languages pass as the native one does.
+        language->Options = native.Options;
         LanguageData(index, *language);
         if (Binding == qobiLocaleToLanguage) {
             const int locale = QoPreferSameLanguage(DefaultLocaleFor(m_languageAtOpen), language->GetDefaultLCID());
