@@ -57,4 +57,8 @@ constexpr auto MemberNames(TQoCheckLevel) {
 /// Whether a dictionary is best asked text by text or with a batch.
 enum TQoTranslationMode : std::uint8_t { qotmSingle, qotmMultiple };
 
+constexpr auto MemberNames(TQoTranslationMode) {
+    return std::array{"qotmSingle", "qotmMultiple"};
+}
+
 }  // namespace lingotrove

@@ -69,13 +69,7 @@ void QoParseLocaleLine(FieldParser<Char>& parser, TQoLocale& locale) {
     locale.NativeLanguageName = languageName.Read(locale.CodePage);
     locale.NativeCountryName = countryName.Read(locale.CodePage);
 
-    parser.Read(locale.MeasurementSystem, locale.CurrencyString, locale.CurrencyFormat, locale.NegCurrFormat,
-                locale.ThousandSeparator, locale.DecimalSeparator, locale.CurrencyDecimals);
-    parser.Read(locale.DateSeparator, locale.ShortDateFormat, locale.LongDateFormat);
-    parser.Read(locale.TimeSeparator, locale.TimeAMString, locale.TimePMString, locale.TimeLeadingZeros,
-                locale.TimeFormat);
-    parser.Read(locale.CalendarType, locale.OptionalCalendarType, locale.FirstDayOfWeek, locale.FirstWeekOfYear);
-    VisitCalendarNames(locale, [&](std::string& name) { parser.Read(name); });
+    VisitLocaleColumns(locale, [&](auto& field) { parser.Read(field); });
 
     const auto optional = [&](auto&... fields) { (ReadOptional(parser, fields), ...); };
     optional(locale.Win16LanguageName, locale.Win16CountryName, locale.TimeMarkPosition, locale.ISOLanguage,

@@ -13,6 +13,7 @@ inline constexpr int kTraditionalChineseCodePage = 950;
 inline constexpr int kCentralEuropeanCodePage = 1250;
 inline constexpr int kCyrillicCodePage = 1251;
 inline constexpr int kWesternCodePage = 1252;
+inline constexpr int kGreekCodePage = 1253;
 inline constexpr int kJohabCodePage = 1361;
 
 struct TQoCharsetInfo {
