@@ -1,0 +1,77 @@
+#include "backends/odbc/connection.h"
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+#include "platform/base/text.h"
+
+namespace lingotrove {
+namespace {
+
+SQLSMALLINT ShortLength(const std::string& text) {
+    return static_cast<SQLSMALLINT>(std::min<std::size_t>(text.size(), std::numeric_limits<SQLSMALLINT>::max()));
+}
+
+}  // namespace
+
+TQoConnection::TQoConnection() : m_environment(QoODBCEnvironment()) {
+    if (!m_environment) {
+        throw Exception("ODBC is not available. Maybe ODBC32.DLL library is missing?");
+    }
+}
+
+void TQoConnection::Open() {
+    if (Active()) {
+        return;
+    }
+    const DriverManager& api = m_environment->Api();
+    SQLHDBC handle = nullptr;
+    m_environment->Check(api.AllocConnect(m_environment->Handle(), &handle));
+    std::shared_ptr<void> owned(handle, [environment = m_environment](SQLHDBC connection) {
+        environment->Api().Disconnect(connection);
+        environment->Api().FreeConnect(connection);
+    });
+    m_environment->Check(
+        api.Connect(handle, AsSqlText(DataSource.c_str()), ShortLength(DataSource), AsSqlText(UserName.c_str()),
+                    ShortLength(UserName), AsSqlText(Password.c_str()), ShortLength(Password)),
+        handle);
+    m_handle = std::move(owned);
+}
+
+TQoResultSet TQoConnection::NewResultSet() const {
+    CheckActive();
+    return {m_environment, m_handle};
+}
+
+TQoResultSet TQoConnection::GetTables() const {
+    TQoResultSet tables = NewResultSet();
+    tables.ListTables();
+    return tables;
+}
+
+std::string TQoConnection::QuoteIdentifier(std::string_view name) const {
+    CheckActive();
+    OdbcBuffer answer;
+    SQLSMALLINT length = 0;
+    m_environment->Check(m_environment->Api().GetInfo(m_handle.get(), SQL_IDENTIFIER_QUOTE_CHAR, answer.Data(),
+                                                      OdbcBuffer::kSize, &length),
+                         m_handle.get());
+
+    // A data source that cannot quote answers with a blank.
+    const std::string quote(Trim(answer.Text()));
+    std::string quoted = quote;
+    for (std::size_t i = 0; i < name.size(); i += CharLength(name, i)) {
+        const std::string_view character = name.substr(i, CharLength(name, i));
+        quoted.append(character).append(character == quote ? quote : "");
+    }
+    return quoted + quote;
+}
+
+void TQoConnection::CheckActive() const {
+    if (!Active()) {
+        throw EInvalidOperation("Not connected to the data source");
+    }
+}
+
+}  // namespace lingotrove

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "backends/odbc/environment.h"
+#include "backends/odbc/result_set.h"
+
+namespace lingotrove {
+
+/// A connection to a data source. Result sets that are still alive when it closes keep the data source open, since
+/// the driver would free their handles under them.
+class TQoConnection {
+public:
+    /// Raises when the process has no ODBC environment.
+    TQoConnection();
+
+    bool Active() const { return m_handle != nullptr; }
+
+    /// Does nothing when active, and leaves the connection inactive when it fails.
+    void Open();
+    void Close() { m_handle.reset(); }
+
+    TQoResultSet NewResultSet() const;
+
+    /// The catalogue of all tables of all types.
+    TQoResultSet GetTables() const;
+
+    /// The name of a table or column as the data source wants it in SQL, whatever characters it holds.
+    std::string QuoteIdentifier(std::string_view name) const;
+
+    std::string DataSource;
+    std::string UserName;
+    std::string Password;
+
+private:
+    void CheckActive() const;
+
+    std::shared_ptr<const TQoEnvironment> m_environment;
+    std::shared_ptr<void> m_handle;
+};
+
+}  // namespace lingotrove

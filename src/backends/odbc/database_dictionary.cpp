@@ -1,0 +1,30 @@
+#include "backends/odbc/database_dictionary.h"
+
+#include "platform/components/properties.h"
+
+namespace lingotrove {
+
+const PropertyTable& TQoCustomDatabaseDictionary::Properties() const {
+    static const PropertyTable table{
+        TQoDictionary::Properties(),
+        {
+            Published("TableName", &TQoCustomDatabaseDictionary::TableName),
+            Published("LanguageTableName", &TQoCustomDatabaseDictionary::LanguageTableName),
+            Published("LocaleTableName", &TQoCustomDatabaseDictionary::LocaleTableName),
+        }};
+    return table;
+}
+
+TQoContextType TQoCustomDatabaseDictionary::ContextTypeFromColumns(int columns, int languages) {
+    TQoContextType type;
+    type.Assign(qoctForm, columns > languages);
+    type.Assign(qoctComponent, columns > languages + 1);
+    return type;
+}
+
+int TQoCustomDatabaseDictionary::GetTranslationColumn() const {
+    const int contextColumns = ContextType.Has(qoctForm) + ContextType.Has(qoctComponent);
+    return ActiveLanguage() <= 0 ? ActiveLanguage() : ActiveLanguage() + contextColumns;
+}
+
+}  // namespace lingotrove

@@ -1,0 +1,141 @@
+#include "backends/odbc/odbc_dictionary.h"
+
+#include <algorithm>
+
+#include "backends/odbc/table_rows.h"
+#include "platform/base/text.h"
+#include "platform/components/properties.h"
+
+namespace lingotrove {
+namespace {
+
+/// The current row of a result. It claims the columns that it should have, so that reading a short one raises.
+class ResultRow final : public TableRow {
+public:
+    ResultRow(TQoResultSet& rows, int requiredColumns) : m_rows(rows), m_requiredColumns(requiredColumns) {}
+
+    int ColumnCount() override { return std::max(m_rows.ColumnCount(), m_requiredColumns); }
+    std::string Text(int column) override { return m_rows.Column(column).AsString(); }
+    int Integer(int column) override { return m_rows.Column(column).AsInteger(); }
+
+private:
+    TQoResultSet& m_rows;
+    int m_requiredColumns;
+};
+
+}  // namespace
+
+const PropertyTable& TQoODBCDictionary::Properties() const {
+    using Self = TQoODBCDictionary;
+    static const PropertyTable table{TQoCustomDatabaseDictionary::Properties(),
+                                     {
+                                         Published("DataSource", &Self::DataSource, &Self::SetDataSource),
+                                         Published("UserName", &Self::UserName, &Self::SetUserName),
+                                         Published("Password", &Self::Password, &Self::SetPassword).NotStored(),
+                                     }};
+    return table;
+}
+
+int TQoODBCDictionary::LanguageCount() {
+    return CountRows(LanguageTableName);
+}
+
+void TQoODBCDictionary::LanguageData(int index, TQoLanguage& language) {
+    TQoResultSet rows = SelectRow(LanguageTableName, index);
+    ResultRow row(rows, kLanguageColumns);
+    ReadLanguageRow(row, language);
+}
+
+int TQoODBCDictionary::LocaleCount() {
+    return LocaleTableName.empty() ? 0 : CountRows(LocaleTableName);
+}
+
+void TQoODBCDictionary::LocaleData(int index, TQoLocale& locale) {
+    TQoResultSet rows = SelectRow(LocaleTableName, index);
+    ResultRow row(rows, kLocaleColumns);
+    ReadLocaleRow(row, locale);
+}
+
+std::vector<TQoLanguage> TQoODBCDictionary::GetLanguages() {
+    std::vector<TQoLanguage> languages;
+    TQoResultSet rows = SelectAll(LanguageTableName);
+    ResultRow row(rows, kLanguageColumns);
+    while (rows.Fetch()) {
+        ReadLanguageRow(row, languages.emplace_back());
+    }
+    return languages;
+}
+
+void TQoODBCDictionary::Open() {
+    if (IsOpen()) {
+        return;
+    }
+    m_connection.Open();
+    ReadContextColumns();
+    TQoCustomDatabaseDictionary::Open();
+}
+
+void TQoODBCDictionary::Close() {
+    m_connection.Close();
+    TQoCustomDatabaseDictionary::Close();
+}
+
+bool TQoODBCDictionary::GetTranslation(std::string_view native, std::string& translation) {
+    return Lookup({}, {std::string(native)}, translation);
+}
+
+bool TQoODBCDictionary::GetContextTranslation(std::string_view native, std::string_view form,
+                                              std::string_view component, std::string& translation) {
+    if (ContextType.IsEmpty()) {
+        return GetTranslation(native, translation);
+    }
+    if (m_contextColumn.empty()) {
+        return Lookup(" AND Form = ? AND Component = ?",
+                      {std::string(native), std::string(form), std::string(component)}, translation);
+    }
+    const std::string_view name = SameText(m_contextColumn, "Component") ? component : form;
+    return Lookup(" AND " + m_connection.QuoteIdentifier(m_contextColumn) + " = ?",
+                  {std::string(native), std::string(name)}, translation);
+}
+
+void TQoODBCDictionary::ReadContextColumns() {
+    // One query after the other: some drivers allow a connection only one open result.
+    const int languages = LanguageCount();
+    TQoResultSet rows = SelectAll(TableName);
+    ContextType = ContextTypeFromColumns(rows.ColumnCount(), languages);
+    m_contextColumn = ContextType == TQoContextType{qoctForm} && languages > 0 ? rows.Column(1).Name() : "";
+}
+
+TQoResultSet TQoODBCDictionary::SelectAll(const std::string& table) const {
+    TQoResultSet rows = m_connection.NewResultSet();
+    rows.ExecDirect("SELECT * FROM " + table);
+    return rows;
+}
+
+TQoResultSet TQoODBCDictionary::SelectRow(const std::string& table, int index) const {
+    TQoResultSet rows = SelectAll(table);
+    for (int row = 0; row <= index && rows.Fetch(); ++row) {
+    }
+    return rows;
+}
+
+int TQoODBCDictionary::CountRows(const std::string& table) const {
+    int count = 0;
+    for (TQoResultSet rows = SelectAll(table); rows.Fetch();) {
+        ++count;
+    }
+    return count;
+}
+
+bool TQoODBCDictionary::Lookup(std::string_view context, std::vector<std::string> values,
+                               std::string& translation) const {
+    TQoResultSet rows = m_connection.NewResultSet();
+    rows.Execute("SELECT * FROM " + TableName + " WHERE Native = ?" + std::string(context), std::move(values));
+    if (!rows.Fetch()) {
+        return false;
+    }
+    translation = rows.Column(GetTranslationColumn()).AsString();
+    return true;
+}
+
+}  // namespace lingotrove

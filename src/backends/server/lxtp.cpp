@@ -1,0 +1,142 @@
+#include "backends/server/lxtp.h"
+
+#include <algorithm>
+#include <array>
+
+#include "platform/base/scope.h"
+#include "platform/base/text.h"
+
+namespace lingotrove {
+namespace {
+
+/// How long a reply that has begun may stall, in milliseconds.
+constexpr int kLongestPause = 500;
+
+/// Stops a server that never stops sending before it has used up the host's memory.
+constexpr std::size_t kLongestReply = 64 * 1024 * 1024;
+
+/// More than any status and its blank take.
+constexpr std::size_t kLongestStatus = 16;
+
+/// By status; 10 is not in use.
+constexpr std::array<const char*, 17> kStatusTexts{
+    "OK",
+    "Read only access",
+    "Error",
+    "Not found",
+    "Invalid data",
+    "Access error",
+    "Too many connections",
+    "Not enough memory",
+    "Item is locked",
+    "Already exist",
+    nullptr,
+    "Invalid parameter",
+    "Not supported",
+    "Invalid command",
+    "Invalid version",
+    "Invalid locale coding",
+    "Timeout",
+};
+
+std::string StatusText(int status) {
+    const bool known = status >= 0 && status < std::ssize(kStatusTexts) && kStatusTexts[status];
+    return known ? kStatusTexts[status] : "Unknown LXTP error";
+}
+
+int StatusOf(std::string_view reply) {
+    return StrToInt(reply.substr(0, reply.find(' ')));
+}
+
+}  // namespace
+
+EQoLXTPError::EQoLXTPError(int code, const std::string& message)
+    : Exception(message.empty() ? StatusText(code) : message), ErrorCode(code) {}
+
+bool QoIsHostName(std::string_view address) {
+    return !address.empty() && ::IsCharAlphaA(address.front());
+}
+
+bool IsLxtpField(std::string_view text) {
+    return std::ranges::none_of(text, [](char c) { return c == '\0' || c == kLxtpSeparator; });
+}
+
+std::string MakeLxtpRequest(std::string_view command, std::span<const std::string_view> fields) {
+    if (!std::ranges::all_of(fields, IsLxtpField)) {
+        throw EQoLXTPError(kLxtpError, "A name or password holds a character that cannot be sent to Dictionary Server");
+    }
+    std::string request = std::string(command) + ' ';
+    for (const std::string_view field : fields) {
+        request.append(field).push_back(kLxtpSeparator);
+    }
+    if (!fields.empty()) {
+        request.pop_back();
+    }
+    return request;
+}
+
+void LxtpConnection::Connect(int timeOut) {
+    Socket.Open(timeOut);
+    try {
+        m_stream.emplace(Socket, timeOut);
+    } catch (...) {
+        Disconnect();
+        throw;
+    }
+}
+
+void LxtpConnection::Disconnect() noexcept {
+    m_stream.reset();
+    Guard([this] { Socket.Close(); });
+}
+
+std::optional<LxtpReply> LxtpConnection::Exchange(std::string_view request, int timeOut) {
+    if (!m_stream) {
+        throw EQoSocketError("Not logged in to Dictionary Server");
+    }
+    bool answered = false;
+    const ScopeExit dropUnlessAnswered([&] {
+        if (!answered) {
+            Disconnect();
+        }
+    });
+
+    Send(request);
+    if (!m_stream->WaitForData(timeOut)) {
+        return std::nullopt;
+    }
+    LxtpReply reply = Receive();
+    answered = true;
+    return reply;
+}
+
+void LxtpConnection::Send(std::string_view request) {
+    const std::string bytes = std::string(request) + '\0';
+    if (m_stream->Write(bytes) != bytes.size()) {
+        throw EQoSocketError("Could not send the whole request to Dictionary Server");
+    }
+}
+
+LxtpReply LxtpConnection::Receive() {
+    std::string text;
+    std::array<char, 4096> buffer{};
+    while (text.size() < kLongestReply && m_stream->WaitForData(kLongestPause)) {
+        const std::string_view piece(buffer.data(), m_stream->Read(buffer.data(), buffer.size()));
+        const std::size_t end = piece.find('\0');
+        text.append(piece.substr(0, end));
+        if (piece.empty() || end < piece.size() - 1) {
+            break;
+        }
+        if (end != std::string_view::npos) {
+            const std::size_t blank = text.find(' ');
+            return {StatusOf(text), blank == std::string::npos ? std::string() : text.substr(blank + 1)};
+        }
+        // What does not begin like a reply is not waited for to its end.
+        if (text.size() > kLongestStatus) {
+            StatusOf(std::string_view(text).substr(0, kLongestStatus));
+        }
+    }
+    throw EQoLXTPError(kLxtpError, "The reply of Dictionary Server is incomplete or damaged");
+}
+
+}  // namespace lingotrove

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "backends/server/socket.h"
+#include "platform/base/errors.h"
+
+namespace lingotrove {
+
+inline constexpr char kLxtpSeparator = '\x7F';
+
+/// The statuses that the client itself knows the meaning of.
+inline constexpr int kLxtpOk = 0;
+inline constexpr int kLxtpError = 2;
+inline constexpr int kLxtpTimeout = 16;
+
+/// A request that the dictionary server refused or did not answer.
+class EQoLXTPError : public Exception {
+public:
+    /// Without a message, the text of the code is used.
+    explicit EQoLXTPError(int code, const std::string& message = {});
+
+    int ErrorCode;
+};
+
+/// Tells a host name from a dotted address.
+bool QoIsHostName(std::string_view address);
+
+/// The protocol has no escapes, so a text that holds NUL or the separator would split or forge a request.
+bool IsLxtpField(std::string_view text);
+
+/// The command, a blank and the fields. Raises when one of them cannot be sent.
+std::string MakeLxtpRequest(std::string_view command, std::span<const std::string_view> fields);
+
+struct LxtpReply {
+    int Status = kLxtpOk;
+    std::string Payload;
+};
+
+/// The connection to a dictionary server: one reply for each request, in order.
+class LxtpConnection {
+public:
+    void Connect(int timeOut);
+    void Disconnect() noexcept;
+
+    /// Sends a request and gives its reply; none when that has not begun after `timeOut` milliseconds. An exchange
+    /// that does not end in a whole reply drops the connection, lest what comes late answer the next request.
+    std::optional<LxtpReply> Exchange(std::string_view request, int timeOut);
+
+    TQoWinSocket Socket;
+
+private:
+    void Send(std::string_view request);
+    LxtpReply Receive();
+
+    std::optional<TQoWinSocketStream> m_stream;
+};
+
+}  // namespace lingotrove

@@ -1,0 +1,14 @@
+#include "backends/backends_state.h"
+#include "engine/engine_state.h"
+#include "platform/platform_state.h"
+#include "support/started.h"
+
+namespace lingotrove::test {
+namespace {
+
+const bool kPlatformStarted = KeepStarted<PlatformState>();
+const bool kEngineStarted = KeepStarted<EngineState>();
+const bool kBackendsStarted = KeepStarted<BackendsState>();
+
+}  // namespace
+}  // namespace lingotrove::test
