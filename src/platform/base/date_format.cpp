@@ -109,11 +109,11 @@ std::string FormatDateTime(std::string_view pattern, TDateTime value) {
 }
 
 std::string DateToStr(TDateTime value) {
-    return FormatDateTime(FormatSettings().ShortDateFormat, value);
+    return DateWriter(value).Write(FormatSettings().ShortDateFormat);
 }
 
 std::string TimeToStr(TDateTime value) {
-    return FormatDateTime(FormatSettings().LongTimeFormat, value);
+    return DateWriter(value).Write(FormatSettings().LongTimeFormat);
 }
 
 std::string DateTimeToStr(TDateTime value) {

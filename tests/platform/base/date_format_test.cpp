@@ -43,6 +43,8 @@ TEST_F(Dates, AreWrittenByEveryElementOfAPattern) {
     EXPECT_EQ(FormatDateTime("d/m hh:nn", kSundayAfternoon), "4.3 1506");
     settings.ShortDateFormat = "d[ddddd]";
     EXPECT_EQ(FormatDateTime("ddddd", kSundayAfternoon), "4[]");
+    settings.ShortDateFormat.clear();
+    EXPECT_EQ(DateToStr(kSundayAfternoon), "");
 }
 
 TEST_F(Dates, AreCountedAsAutomationCountsThem) {
