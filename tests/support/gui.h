@@ -11,7 +11,7 @@ namespace lingotrove::test {
 
 /// Plays the user of a modal window. While it lives, the next top-level window that the thread shows is handed to
 /// `act` from a timer, once. A window that `act` leaves open is closed, and the test fails if none ever appeared.
-/// For a second window, make another `OnNextWindow` inside `act`, or beside the first: they take their turns in order.
+/// For a window that `act` opens, make another inside it; several side by side take their turns in order.
 class [[nodiscard]] OnNextWindow {
 public:
     explicit OnNextWindow(std::function<void(HWND window)> act);
@@ -20,14 +20,18 @@ public:
     ~OnNextWindow();
 
 private:
+    enum class Stage { Waiting, Acting, Acted, Done };
+
     static void CALLBACK Poll(HWND, UINT, UINT_PTR timer, DWORD);
-    void Act(HWND window);
+    static OnNextWindow* NextInTurn();
+    void ActOnNewWindow();
+    void CloseIfOpen();
 
     std::function<void(HWND)> m_act;
     std::vector<HWND> m_known;
-    UINT_PTR m_timer = 0;
-    UINT_PTR m_closingTimer = 0;
+    UINT_PTR m_timer;
     HWND m_window = nullptr;
+    Stage m_stage = Stage::Waiting;
 };
 
 /// Handles the messages that are waiting, as a host's plain loop does.

@@ -4,6 +4,7 @@
 
 #include <exception>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -64,7 +65,7 @@ public:
 private:
     void CallHelpViewer(UINT command, ULONG_PTR data);
 
-    Weak<TWinControl> m_window;
+    std::unique_ptr<TWinControl> m_window;
 };
 
 TApplication& Application();

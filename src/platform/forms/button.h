@@ -12,7 +12,7 @@ public:
     TButtonControl() { SetTabStop(true); }
 
     std::string_view ClassName() const override { return "TButtonControl"; }
-    const PropertyTable& Properties() const override;
+    const PropertyTable& Properties() const override { return CaptionedProperties(); }
 
 protected:
     void CreateParams(TCreateParams& params) const override;

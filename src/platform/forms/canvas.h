@@ -29,6 +29,7 @@ public:
 
     SIZE TextExtent(std::string_view text) const;
     int TextWidth(std::string_view text) const { return TextExtent(text).cx; }
+    int LineHeight() const;
 
     /// The room that `PaintText` needs with the same `DT_` options when it is given `width`.
     SIZE MeasureText(std::string_view text, int width, UINT options) const;

@@ -11,9 +11,7 @@ class TCheckableButton : public TButtonControl {
 public:
     TCheckableButton() { SetSize(97, 17); }
 
-    const PropertyTable& Properties() const override;
-
-    /// A change raises `OnClick`, whoever makes it.
+    /// A change raises `OnClick`, whoever makes it; only a radio button that loses its mark stays silent.
     bool Checked() const { return m_checked; }
     void SetChecked(bool checked);
 

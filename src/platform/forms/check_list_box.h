@@ -9,7 +9,6 @@ namespace lingotrove {
 class TCheckListBox : public TCustomListBox {
 public:
     std::string_view ClassName() const override { return "TCheckListBox"; }
-    const PropertyTable& Properties() const override;
 
     bool Checked(int index) const;
     void SetChecked(int index, bool checked);

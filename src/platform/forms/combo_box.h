@@ -30,11 +30,13 @@ protected:
     TBounds WindowBounds() const override;
     void Command(UINT code) override;
     bool WantsKey(WPARAM key) const override;
-    void TextChanged() override;
     void RestoreSelection() override;
     void ShowItemIndex(int index) override;
 
 private:
+    static LRESULT CALLBACK EditProcedure(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                          DWORD_PTR) noexcept;
+
     TComboBoxStyle m_style = csDropDown;
 };
 

@@ -104,6 +104,9 @@ public:
     TNotifyEvent OnClick;
 
 protected:
+    /// The published properties of a control that adds only "Caption".
+    const PropertyTable& CaptionedProperties() const;
+
     /// The parent has been set, or the size of its client area may have changed.
     virtual void ParentResized() {}
     virtual void ParentChanging() {}
@@ -128,6 +131,7 @@ private:
     }
 
     void FollowParentFont();
+    void LeaveParent();
 
     TWinControl* m_parent = nullptr;
     TBounds m_bounds;

@@ -3,7 +3,6 @@
 #include <windows.h>
 
 #include <cstdint>
-#include <functional>
 #include <string_view>
 
 #include "platform/forms/win_control.h"
@@ -38,7 +37,7 @@ public:
     ~TCustomForm() override;
 
     std::string_view ClassName() const override { return "TCustomForm"; }
-    const PropertyTable& Properties() const override;
+    const PropertyTable& Properties() const override { return CaptionedProperties(); }
 
     /// These four keep the size of the client area.
     TFormBorderStyle BorderStyle() const { return m_borderStyle; }
@@ -75,8 +74,12 @@ protected:
     void VisibleChanged() override;
 
 private:
-    void ChangeFrame(const std::function<void()>& change);
+    template <typename Value>
+    void ChangeFrame(Value& field, Value value);
+    void EndModal();
     LRESULT Activate(const TMessage& message);
+    void RememberFocus();
+    void PassFocusOn();
 
     Weak<TMainMenu> m_menu;
     HWND m_parentWindow = nullptr;

@@ -9,7 +9,7 @@ namespace lingotrove {
 class TGroupBox : public TWinControl {
 public:
     std::string_view ClassName() const override { return "TGroupBox"; }
-    const PropertyTable& Properties() const override;
+    const PropertyTable& Properties() const override { return CaptionedProperties(); }
 
 protected:
     void CreateParams(TCreateParams& params) const override;

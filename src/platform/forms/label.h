@@ -9,7 +9,7 @@ namespace lingotrove {
 class TLabel : public TCustomControl {
 public:
     std::string_view ClassName() const override { return "TLabel"; }
-    const PropertyTable& Properties() const override;
+    const PropertyTable& Properties() const override { return CaptionedProperties(); }
 
     TAlignment Alignment() const { return m_alignment; }
     void SetAlignment(TAlignment alignment);

@@ -12,6 +12,7 @@ public:
     TCustomListBox();
 
     std::string_view ClassName() const override { return "TCustomListBox"; }
+    const PropertyTable& Properties() const override;
 
     bool MultiSelect() const { return m_multiSelect; }
     void SetMultiSelect(bool multiSelect);
@@ -30,6 +31,7 @@ protected:
     virtual void DblClick();
 
     void CreateParams(TCreateParams& params) const override;
+    void WindowCreated() override;
     void Command(UINT code) override;
     void FontChanged() override;
     void ScaleContents(int multiplier, int divisor) override;
@@ -49,7 +51,6 @@ private:
 class TListBox : public TCustomListBox {
 public:
     std::string_view ClassName() const override { return "TListBox"; }
-    const PropertyTable& Properties() const override;
 };
 
 }  // namespace lingotrove

@@ -55,11 +55,12 @@ protected:
     virtual void ShowItemIndex(int index);
 
     void WindowCreated() override { Fill(); }
-    void WindowDestroying() override;
+    void WindowDestroying() override { KeepSelection(); }
 
 private:
     class ItemStrings;
 
+    void KeepSelection();
     void Fill();
 
     ListMessages m_messages;

@@ -34,7 +34,7 @@ public:
 private:
     friend class TListView;
 
-    void Send(UINT message, UINT fields);
+    void Describe(UINT message, UINT fields);
 
     TListView& m_view;
     int m_index;

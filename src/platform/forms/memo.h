@@ -24,7 +24,6 @@ public:
 
 protected:
     void CreateParams(TCreateParams& params) const override;
-    LRESULT WndProc(const TMessage& message) override;
     bool WantsKey(WPARAM key) const override { return key == VK_RETURN; }
     void Changed() override;
 

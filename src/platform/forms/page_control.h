@@ -11,7 +11,7 @@ namespace lingotrove {
 class TTabSheet : public TCustomControl {
 public:
     std::string_view ClassName() const override { return "TTabSheet"; }
-    const PropertyTable& Properties() const override;
+    const PropertyTable& Properties() const override { return CaptionedProperties(); }
 
 protected:
     void CreateParams(TCreateParams& params) const override;
@@ -25,7 +25,7 @@ public:
 
     std::string_view ClassName() const override { return "TPageControl"; }
 
-    std::vector<TTabSheet*> Pages() const;
+    std::vector<TTabSheet*> Pages() const { return ControlsOf<TTabSheet>(); }
 
     /// The first page, until another is chosen; null only when there are none.
     TTabSheet* ActivePage() const { return m_activePage.Get(); }

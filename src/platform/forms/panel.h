@@ -13,7 +13,7 @@ enum TPanelBevel : std::uint8_t { bvNone, bvLowered, bvRaised };
 class TPanel : public TCustomControl {
 public:
     std::string_view ClassName() const override { return "TPanel"; }
-    const PropertyTable& Properties() const override;
+    const PropertyTable& Properties() const override { return CaptionedProperties(); }
 
     void SetBevels(TPanelBevel outer, TPanelBevel inner = bvNone);
 

@@ -6,14 +6,17 @@
 
 namespace lingotrove {
 
-/// Disables the thread's top-level windows, all but `dialog`, for as long as it lives. Then the window that was active
+/// Disables the top-level windows that the thread is showing, for as long as it lives. Then the window that was active
 /// is active again, with the focus where it was.
 class [[nodiscard]] TaskModalScope {
 public:
-    explicit TaskModalScope(HWND dialog = nullptr);
+    TaskModalScope();
     TaskModalScope(const TaskModalScope&) = delete;
     TaskModalScope& operator=(const TaskModalScope&) = delete;
     ~TaskModalScope();
+
+    /// The window that was active, which is the one to own the dialog.
+    HWND ActiveWindow() const { return m_active; }
 
 private:
     HWND m_active = ::GetActiveWindow();

@@ -60,6 +60,18 @@ public:
 
     const std::vector<TControl*>& Controls() const { return m_controls; }
 
+    /// The children that are of one class.
+    template <typename T>
+    std::vector<T*> ControlsOf() const {
+        std::vector<T*> found;
+        for (TControl* control : m_controls) {
+            if (auto* match = dynamic_cast<T*>(control)) {
+                found.push_back(match);
+            }
+        }
+        return found;
+    }
+
     /// The outermost parent, which is the form; the control itself when it has none.
     TWinControl& Root();
 
@@ -73,6 +85,9 @@ public:
 
     /// Replaces the bits of `mask` in `GWL_STYLE` or `GWL_EXSTYLE` of the present window, if there is one.
     void ChangeStyle(int index, DWORD mask, DWORD bits);
+
+    /// Whether the window has been given the right-to-left reading order.
+    bool IsRightToLeft() const { return m_handle && (::GetWindowLongA(m_handle, GWL_EXSTYLE) & WS_EX_RTLREADING); }
 
     RECT ClientRect() const override;
     void Invalidate() override;
@@ -92,6 +107,12 @@ public:
 
 protected:
     virtual void CreateParams(TCreateParams& params) const;
+
+    /// Adds what a window that holds controls needs, also for a host's dialog to tab through it.
+    static void MakeContainer(TCreateParams& params) {
+        params.Style |= WS_CLIPCHILDREN;
+        params.ExStyle |= WS_EX_CONTROLPARENT;
+    }
 
     /// Fill a new window, and save what only the window knows before it goes.
     virtual void WindowCreated() {}
@@ -150,11 +171,10 @@ private:
     void Place(TControl& control, const ControlLayout& layout);
     void ResizeControls();
     void CreateHandle();
-    void Attach(HWND window);
+    bool Attach(HWND window);
     void Detach();
     void ReadBounds();
     bool ShowOwnCursor() const;
-    LRESULT DefaultHandler(const TMessage& message) const;
     static std::optional<LRESULT> Reflect(const TMessage& message);
 
     std::vector<TControl*> m_controls;
