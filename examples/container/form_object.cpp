@@ -19,7 +19,7 @@ bool IsClick(WPARAM command) {
 
 FormObject::FormObject(std::string_view name, std::string_view caption, const FormOptions& options)
     : Implements("Form", name, nullptr) {
-    constexpr int kMargin = 40;
+    constexpr int kMargin = 8;
     AddBounds({kMargin, kMargin, options.Width, options.Height});
     AddFont();
     AddControlsCollection();
