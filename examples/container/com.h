@@ -35,9 +35,14 @@ void Check(HRESULT result);
 std::wstring Wide(std::string_view text);
 std::string Narrow(std::wstring_view text);
 
+template <auto Close>
+struct CloseWith {
+    void operator()(auto handle) const { Close(handle); }
+};
+
 /// Owns a handle or pointer that is null when there is none.
 template <typename Handle, auto Close>
-using Unique = std::unique_ptr<std::remove_pointer_t<Handle>, std::integral_constant<decltype(Close), Close>>;
+using Unique = std::unique_ptr<std::remove_pointer_t<Handle>, CloseWith<Close>>;
 
 using UniqueString = Unique<BSTR, &::SysFreeString>;
 
