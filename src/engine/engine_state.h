@@ -3,6 +3,7 @@
 #include "engine/dictionary/registry.h"
 #include "engine/locale/euro.h"
 #include "engine/text/keyboard.h"
+#include "engine/translator/control_module.h"
 #include "platform/base/process_wide.h"
 
 namespace lingotrove {
@@ -10,6 +11,7 @@ namespace lingotrove {
 /// The process-wide state of the engine, in the order in which it starts.
 struct EngineState {
     ProcessWide<TQoEuro> euroMode{qoeNormal};
+    ProcessWide<TQoModules> modules{std::make_unique<TQoControlModule>()};
     ProcessWide<SavedKeyboardLayout> keyboardLayout;
     ProcessWide<TQoDictionaries> dictionaries;
 };
