@@ -73,6 +73,10 @@ public:
     /// Reads one of the container's ambient properties anew, or with DISPID_UNKNOWN all of them.
     void AmbientChanged(DISPID id);
 
+    /// The container has closed the control or taken its site away. A descendant that holds objects of the host lets
+    /// them go, or the two would keep each other alive.
+    virtual void ReleaseHost() {}
+
     /// Lets a descendant change a size in pixels that the host asks for or is told.
     virtual void AdjustExtent(SIZE& /*size*/) const {}
 

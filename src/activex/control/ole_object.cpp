@@ -22,6 +22,9 @@ STDMETHODIMP TOleObject::SetClientSite(IOleClientSite* site) {
         sites.InPlaceSite = Query<IOleInPlaceSite>(client.Get());
         sites.ControlSite = Query<IOleControlSite>(client.Get());
         sites.SimpleFrameSite = Query<ISimpleFrameSite>(client.Get());
+        if (!client) {
+            Control().ReleaseHost();
+        }
         return S_OK;
     });
 }
@@ -45,6 +48,7 @@ STDMETHODIMP TOleObject::Close(DWORD saveOption) {
             m_adviseHolder->SendOnClose();
         }
         Control().Interfaces().Activation.InPlaceDeactivate();
+        Control().ReleaseHost();
         return S_OK;
     });
 }

@@ -90,42 +90,42 @@ ComPtr<IDispatch> TComponentOCX::GetContainer() const {
     return container ? container : DispGetObject(Dispatch.Get(), "Parent");
 }
 
-void TComponentOCX::ForEachChild(const std::function<void(const ComPtr<IDispatch>& child)>& visit) {
-    const auto visitObject = [&](IUnknown* object) {
-        if (const ComPtr<IDispatch> child = GetExtendedDispatch(object)) {
-            visit(child);
+std::vector<ComPtr<IDispatch>> TComponentOCX::Children() {
+    std::vector<ComPtr<IDispatch>> children;
+    const auto add = [&](IUnknown* object) {
+        if (ComPtr<IDispatch> child = GetExtendedDispatch(object)) {
+            children.push_back(std::move(child));
         }
     };
 
-    if (Enumerator && !std::exchange(m_enumeratorUsed, true)) {
+    const bool enumerate =
+        Enumerator && (!std::exchange(m_enumeratorUsed, true) || (!GetControls() && SUCCEEDED(Enumerator->Reset())));
+    if (enumerate) {
         ComPtr<IUnknown> object;
         ULONG fetched = 0;
         while (SUCCEEDED(Enumerator->Next(1, object.ReleaseAndGetAddressOf(), &fetched)) && object) {
-            visitObject(object.Get());
+            add(object.Get());
         }
-        return;
+    } else {
+        const int count = DispGet<int>(GetControls(), "Count").value_or(0);
+        for (int index = 0; index < count; ++index) {
+            add(DispGetObject(GetControls(), "Item", {index}).Get());
+        }
     }
-
-    if (!Controls) {
-        Controls = DispGetObject(Dispatch.Get(), "Controls");
-    }
-    const int count = DispGet<int>(Controls.Get(), "Count").value_or(0);
-    for (int index = 0; index < count; ++index) {
-        visitObject(DispGetObject(Controls.Get(), "Item", {index}).Get());
-    }
+    return children;
 }
 
 void TComponentOCX::ScaleBy(int multiplier, int divisor) {
     if (multiplier == divisor || divisor == 0) {
         return;
     }
-    ForEachChild([&](const ComPtr<IDispatch>& child) {
+    for (const ComPtr<IDispatch>& child : Children()) {
         // A container that lists itself among its children must not be scaled twice.
         const TComponentOCX control(child);
         if (child.Get() != Dispatch.Get() && control.GetIntProp("Height") != 0) {
             ScaleProperties(control, {"Width", "Height", "Left", "Top"}, multiplier, divisor);
         }
-    });
+    }
     ScaleProperties(*this, {"Width", "Height"}, multiplier, divisor);
 }
 
@@ -134,6 +134,13 @@ IDispatch* TComponentOCX::GetFont() {
         m_font = DispGetObject(Dispatch.Get(), "Font");
     }
     return m_font.Get();
+}
+
+IDispatch* TComponentOCX::GetControls() {
+    if (!m_controls) {
+        m_controls = DispGetObject(Dispatch.Get(), "Controls");
+    }
+    return m_controls->Get();
 }
 
 }  // namespace lingotrove

@@ -4,10 +4,11 @@
 
 #include <ole2.h>
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "activex/automation/variant.h"
 #include "platform/components/component.h"
@@ -54,27 +55,29 @@ public:
     /// What the control lies in; null when it names nothing.
     ComPtr<IDispatch> GetContainer() const;
 
-    /// Whether a source of children is known. None is looked for until they are walked.
-    bool IsContainer() const { return Enumerator || Controls; }
+    /// Whether the control has an enumerator or a "Controls" collection.
+    bool IsContainer() { return Enumerator || GetControls(); }
 
-    /// Hands each child, as the host's code sees it, to `visit`. The enumerator serves the first walk only.
-    void ForEachChild(const std::function<void(const ComPtr<IDispatch>& child)>& visit);
+    /// The children at this moment, as the host's code sees them: from the enumerator the first time, and later from
+    /// the collection if there is one.
+    std::vector<ComPtr<IDispatch>> Children();
 
     /// Scales the control's size, and the sizes and places of its children.
     void ScaleBy(int multiplier, int divisor);
 
     const ComPtr<IDispatch> Dispatch;
     ComPtr<IEnumUnknown> Enumerator;  ///< the objects of a container
-    ComPtr<IDispatch> Controls;       ///< the "Controls" collection
 
 private:
     IDispatch* GetFont();
+    IDispatch* GetControls();
 
     bool m_nameRead = false;
     bool m_enumeratorUsed = false;
     std::optional<std::string> m_typeName;
     std::optional<bool> m_hasFont;
     ComPtr<IDispatch> m_font;
+    std::optional<ComPtr<IDispatch>> m_controls;
 };
 
 }  // namespace lingotrove

@@ -54,9 +54,6 @@ public:
     /// Removes every class's keys, of which none need be there. The type library stays registered.
     HRESULT UnregisterAll() const;
 
-    /// Its type library serves the automation objects that belong to no control.
-    const TOleRegisterEntry* MainControl = nullptr;
-
     /// Where the type library's help file is; the module's own folder when empty.
     std::string HelpDir;
 
