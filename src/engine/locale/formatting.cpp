@@ -36,7 +36,7 @@ std::string Respell(std::string_view format, const auto& spellings) {
 }
 
 std::array<std::string, 7> SundayFirst(std::array<std::string, 7> mondayFirst) {
-    std::ranges::rotate(mondayFirst, mondayFirst.end() - 1);
+    std::rotate(mondayFirst.begin(), mondayFirst.end() - 1, mondayFirst.end());
     return mondayFirst;
 }
 
