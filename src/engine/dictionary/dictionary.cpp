@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/dictionary/error_display.h"
 #include "engine/dictionary/registry.h"
 #include "engine/locale/formatting.h"
 #include "platform/base/event.h"
@@ -11,10 +12,14 @@
 #include "platform/base/locale_info.h"
 #include "platform/base/process_wide.h"
 #include "platform/components/properties.h"
+#include "platform/forms/application.h"
 
 namespace lingotrove {
 
 TQoDictionary::TQoDictionary() {
+    if (!Application().OnException) {
+        Application().OnException = QoShowExceptionHandler;
+    }
     Dictionaries().Add(*this);
 }
 
@@ -78,6 +83,9 @@ void TQoDictionary::Changed(bool languageChanged, bool localeChanged) {
     }
     if (self && localeChanged) {
         Fire(OnLocaleChange, *this);
+    }
+    if (languageChanged) {
+        Application().RecreateMaximizedMdiChild();
     }
 }
 
