@@ -133,7 +133,7 @@ std::uint8_t QoCodePageToCharset(int codePage) {
 }
 
 std::string QoWideToString(std::wstring_view text, int codePage) {
-    return ToAnsi(text, codePage);
+    return ToAnsi(text.substr(0, text.find(L'\0')), codePage);
 }
 
 std::wstring QoStringToWide(std::string_view text, int codePage) {
