@@ -1,5 +1,6 @@
 #include "engine/files/row_index.h"
 
+#include <algorithm>
 #include <bit>
 #include <functional>
 #include <numeric>
@@ -8,28 +9,29 @@
 namespace lingotrove {
 namespace {
 
-/// Recurses into the smaller side only, so no input makes the stack deep.
-void QuickSort(std::span<const std::string_view> keys, std::span<int> order, int left, int right) {
+/// The sort that fixes the order of equal keys. It recurses into the smaller side only, so its stack stays shallow.
+void QuickSort(std::span<int> ranks, std::span<int> order, int left, int right) {
     while (left < right) {
-        const std::string_view pivot = keys[order[(left + right) / 2]];
+        const int pivot = ranks[(left + right) / 2];
         int i = left;
         int j = right;
         while (i <= j) {
-            while (keys[order[i]] < pivot) {
+            while (ranks[i] < pivot) {
                 ++i;
             }
-            while (keys[order[j]] > pivot) {
+            while (ranks[j] > pivot) {
                 --j;
             }
             if (i <= j) {
+                std::swap(ranks[i], ranks[j]);
                 std::swap(order[i++], order[j--]);
             }
         }
 
         if (j - left < right - i) {
-            QuickSort(keys, order, std::exchange(left, i), j);
+            QuickSort(ranks, order, std::exchange(left, i), j);
         } else {
-            QuickSort(keys, order, i, std::exchange(right, j));
+            QuickSort(ranks, order, i, std::exchange(right, j));
         }
     }
 }
@@ -39,7 +41,21 @@ void QuickSort(std::span<const std::string_view> keys, std::span<int> order, int
 std::vector<int> SortedOrder(std::span<const std::string_view> keys) {
     std::vector<int> order(keys.size());
     std::iota(order.begin(), order.end(), 0);
-    QuickSort(keys, order, 0, std::ssize(keys) - 1);
+    std::ranges::sort(order, {}, [&](int position) { return keys[position]; });
+
+    // The quicksort is quadratic on input as plain as two sorted files joined. It therefore runs only when some keys
+    // are equal, and compares their ranks instead of their texts.
+    std::vector<int> ranks(keys.size());
+    bool someEqual = false;
+    for (int i = 1; i < std::ssize(order); ++i) {
+        const bool equal = keys[order[i]] == keys[order[i - 1]];
+        ranks[order[i]] = equal ? ranks[order[i - 1]] : i;
+        someEqual |= equal;
+    }
+    if (someEqual) {
+        std::iota(order.begin(), order.end(), 0);
+        QuickSort(ranks, order, 0, std::ssize(keys) - 1);
+    }
     return order;
 }
 
