@@ -1,0 +1,221 @@
+#include "engine/files/text_dictionary.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/files/fixtures.h"
+#include "platform/base/text.h"
+#include "support/engine/utf16.h"
+#include "support/raises.h"
+#include "support/temporary_folder.h"
+
+namespace lingotrove::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr std::string_view kLanguages =
+    "Native\tNative\t0\t\t0\t\t\t\t\t1252\n"
+    "German\tDeutsch\t7\t1,3\t3\tTahoma\t9\t1\t77\t1252\txx\tDE,AT\tYY\r\n"
+    "Russian\t\xD0\xF3\t25\t\t1\t\t\tx\t\t1251\n";
+
+constexpr std::string_view kTranslations =
+    "Yes\tJa\t\xC4\xE0\n"
+    "Two#Clines\tZwei#CZeilen\n"
+    "No\tNein\t\xCD\xE5\xF2\n";
+
+std::string LocaleLine(std::string_view optionalFields) {
+    std::string line =
+        "25\t9\t0\tLanguage\t\xFF\xE7\tCountry\tLand\t1251\t1\t\xF0.\t3\t8\t'\t;\t4\t!\td!M!yyyy\td MMMM yyyy\t"
+        "_\tam\tpm\tYes\t0\t2\t3\t6\t2";
+    for (const auto& [prefix, count] : {std::pair{"\tm", 12}, {"\tMonth", 12}, {"\td", 7}, {"\tDay", 7}}) {
+        for (int number = 1; number <= count; ++number) {
+            line += prefix + std::to_string(number);
+        }
+    }
+    return line.append(optionalFields) + "\n";
+}
+
+class TextDictionary : public testing::Test {
+protected:
+    TextDictionary() {
+        WriteTables([](std::string_view table) { return std::string(table); });
+    }
+
+    void WriteTables(const std::function<std::string(std::string_view)>& encode) {
+        dictionary.LanguageFileName = folder.Write("languages.txt", encode(kLanguages));
+        dictionary.FileName = folder.Write("texts.txt", encode(kTranslations));
+        dictionary.LocaleFileName =
+            folder.Write("locales.txt", encode(LocaleLine("\tLNG\tCTY\t1\tll\tCC\ttrue\t77") + LocaleLine("\t")));
+    }
+
+    static void ExpectSampleTexts(TQoTextDictionary& dictionary) {
+        OpenIn(dictionary, 1);
+        EXPECT_EQ(Describe(*dictionary.ActiveLanguageData()), "German Deutsch 1,3 Tahoma 7 3 9 1 77 1252");
+        EXPECT_EQ(Describe(dictionary.GetLanguages().at(2)), "Russian \xD0\xF3   25 1 0 0 204 1251");
+        EXPECT_THAT(RowsOf(dictionary), ElementsAre("No|||Nein", "Two\nlines|||Zwei\nZeilen", "Yes|||Ja"));
+
+        dictionary.Convert = false;
+        dictionary.SetLanguage(2);
+        EXPECT_THAT(RowsOf(dictionary), ElementsAre("No|||\xCD\xE5\xF2", "Two#Clines|||", "Yes|||\xC4\xE0"));
+        dictionary.SetLanguage(0);
+        EXPECT_THAT(RowsOf(dictionary), ElementsAre("No|||No", "Two#Clines|||Two#Clines", "Yes|||Yes"));
+        dictionary.Convert = true;
+        dictionary.Close();
+    }
+
+    TemporaryFolder folder;
+    TQoFileDictionary dictionary;
+};
+using TextDictionaryAnyCodePage = TextDictionary;
+
+TEST_F(TextDictionaryAnyCodePage, ReadsEveryFieldAlikeFromEightBitAndUtf16Tables) {
+    const auto expectSample = [&] {
+        ExpectSampleTexts(dictionary);
+        const auto languages = dictionary.GetLanguages();
+        EXPECT_EQ(languages[1].ISOLanguage + languages[1].GetISOAllCountries() + languages[1].ISODefaultCountry,
+                  "xxDE,ATYY");
+        EXPECT_EQ(languages[2].ISOLanguage, "ru");
+
+        EXPECT_EQ(dictionary.GetLocales().at(0), SampleLocale());
+        const auto shortLine = dictionary.GetLocale(1);
+        EXPECT_EQ(std::tie(shortLine->LongDayNames[6], shortLine->Win16LanguageName, shortLine->IsCustom),
+                  std::tuple("Day7", "", false));
+    };
+    expectSample();
+    for (const auto order : {std::endian::little, std::endian::big}) {
+        WriteTables([&](std::string_view table) { return Utf16File(ToWide(table, 1251), order); });
+        expectSample();
+    }
+}
+
+TEST_F(TextDictionary, TakesItsContextColumnsFromTheFirstLine) {
+    const struct {
+        const char* table;
+        TQoContextCode code;
+        std::vector<std::string> rows;
+    } cases[] = {
+        {"a#T\tb\tc\n\nd\te\tf\tg\th", qoccFlat, {"|||", "a\t|||b", "d|||e"}},
+        {"a\tb\tc\td\ne\tf", qoccComponent, {"a||b|c", "e||f|"}},
+        {"a\tF2\tc\td\te\na\tF1\tc\tf", qoccFull, {"a|F1|c|f", "a|F2|c|d"}},
+    };
+    dictionary.Storage = qosEmbedded;
+    dictionary.SetDesigning(true);
+    for (const auto& [table, code, rows] : cases) {
+        folder.Write("texts.txt", table);
+        OpenIn(dictionary, 1);
+        EXPECT_EQ(RowsOf(dictionary), rows);
+
+        TQoFileDictionary loaded;
+        Load(loaded, Save(dictionary));
+        loaded.Open();
+        EXPECT_EQ(RowsOf(loaded), rows);
+        EXPECT_EQ(loaded.GetContextCode(), code);
+    }
+}
+
+TEST_F(TextDictionary, FindsRowsByTheirExactTextAndContext) {
+    folder.Write("texts.txt", "Open\tF3\tB\t3\t\nOpen\tF1\tB\t1\nOpen\tF2\tB\t2\nOPEN\tF\tB\tloud\nOp\tF\tB\tshort");
+    OpenIn(dictionary, 1);
+
+    std::string text = "untouched";
+    EXPECT_FALSE(dictionary.GetTranslation("open", text));
+    EXPECT_FALSE(dictionary.GetContextTranslation("Open", "F4", "B", text));
+    EXPECT_EQ(text, "untouched");
+    EXPECT_EQ(dictionary.TranslateContext("Open", "F3", "B"), "3");
+    EXPECT_EQ(dictionary.Translate("Open"), "2") << "the middle one of all five rows";
+    EXPECT_EQ(dictionary.Translate("OPEN"), "loud");
+    EXPECT_THROW(dictionary.GetTranslationItem(5), EListError);
+}
+
+TEST_F(TextDictionary, ReportsMissingAndMalformedTablesAndRecovers) {
+    const std::string missing = folder.PathOf("missing");
+    const std::string texts = std::exchange(dictionary.FileName, "");
+    EXPECT_RAISES(OpenIn(dictionary, 1), EQoLingo, "No translation file given");
+    dictionary.FileName = missing;
+    EXPECT_RAISES(dictionary.Open(), EQoLingo, "Translation file \"" + missing + "\" not found");
+    dictionary.FileName = texts;
+
+    folder.Write("languages.txt", "Native\tNative\t0\t\t0\nGerman\tDeutsch\tseven");
+    EXPECT_RAISES(dictionary.Open(), EConvertError, "'seven' is not a valid integer value");
+    EXPECT_FALSE(dictionary.IsOpen());
+    folder.Write("languages.txt", kLanguages);
+    ExpectSampleTexts(dictionary);
+
+    TQoLanguage language;
+    EXPECT_THROW(dictionary.LanguageData(-1, language), EConvertError);
+    EXPECT_THROW(dictionary.LanguageData(3, language), EConvertError);
+
+    dictionary.LocaleFileName = missing;
+    EXPECT_RAISES(dictionary.GetLocales(), EQoLingo, "Locale file \"" + missing + "\" not found");
+    EXPECT_RAISES(dictionary.LocaleCount(), EInOutError, "Could not open the file " + missing);
+    dictionary.LocaleFileName = "";
+    EXPECT_EQ(dictionary.LocaleCount(), 0);
+
+    dictionary.LanguageFileName = missing;
+    EXPECT_FALSE(dictionary.CanBeOpened());
+    EXPECT_RAISES(dictionary.GetLanguages(), EQoLingo, "Language file \"" + missing + "\" not found");
+    dictionary.LanguageFileName = "";
+    EXPECT_RAISES(dictionary.GetLanguages(), EQoLingo, "No language file given");
+}
+
+TEST_F(TextDictionary, ReadsResourcesExceptWhileDesigning) {
+    dictionary.Storage = qosResource;
+    OpenIn(dictionary, 1);
+    EXPECT_THAT(RowsOf(dictionary), ElementsAre("Close|||Zu",
+                                                "Open|||\xD6"
+                                                "ffnen"));
+    EXPECT_EQ(dictionary.LocaleCount(), 0);
+    EXPECT_THAT(dictionary.GetLocales(), IsEmpty());
+
+    dictionary.Close();
+    dictionary.SetDesigning(true);
+    ExpectSampleTexts(dictionary);
+}
+
+TEST_F(TextDictionary, EmbedsItsTablesAndReplacesThemOnEachLoad) {
+    dictionary.Storage = qosEmbedded;
+    const std::string withLocales = Save(dictionary);
+    EXPECT_FALSE(dictionary.IsOpen());
+    dictionary.LocaleFileName = "";
+    const std::string withoutLocales = Save(dictionary);
+    WriteTables([](std::string_view) { return "damaged"; });
+
+    TQoFileDictionary loaded;
+    Load(loaded, withLocales);
+    ExpectSampleTexts(loaded);
+    EXPECT_EQ(loaded.GetLocales().at(0), EmbeddedSampleLocale());
+
+    Load(loaded, withoutLocales);
+    EXPECT_EQ(std::pair(loaded.LanguageCount(), loaded.LocaleCount()), std::pair(3, 0));
+    ExpectSampleTexts(loaded);
+
+    dictionary.FileName = "";
+    EXPECT_RAISES(Save(dictionary), Exception, "No translation file assigned");
+    std::swap(dictionary.FileName, dictionary.LanguageFileName);
+    EXPECT_RAISES(Save(dictionary), Exception, "No language file assigned");
+}
+
+TEST_F(TextDictionary, TellsWhatItCannotEmbedAndStaysLoadable) {
+    dictionary.Storage = qosEmbedded;
+    TQoFileDictionary loaded;
+    const auto saveAndLoad = [&] {
+        const auto boxes = MessageBoxesOf([&] { Load(loaded, Save(dictionary)); });
+        return boxes.empty() ? "" : boxes.front();
+    };
+
+    folder.Write("texts.txt", Utf16File(L"Yes\tJa"));
+    EXPECT_EQ(saveAndLoad(), "Unicode not supported: Can not use a Unicode file " + dictionary.FileName +
+                                 ". No table data was stored!");
+    EXPECT_EQ(loaded.GetLanguages().at(0).EnglishName, "Native");
+    EXPECT_THROW(OpenIn(loaded, 1), EReadError);
+
+    folder.Write("texts.txt", kTranslations);
+    dictionary.LanguageFileName = folder.PathOf("missing");
+    EXPECT_EQ(saveAndLoad(), "File not found: Can not find the file name " + dictionary.LanguageFileName +
+                                 ". No table data was stored!");
+    EXPECT_EQ(loaded.LanguageCount(), 0);
+}
+
+}  // namespace
+}  // namespace lingotrove::test
