@@ -14,6 +14,24 @@ Keys NativeTexts(const std::vector<TQoTranslation>& rows) {
     return texts;
 }
 
+/// The keys of the rows, whose texts go into one block to save an allocation for each.
+Keys ContextKeys(const std::vector<TQoTranslation>& rows, std::vector<char>& texts) {
+    std::vector<std::size_t> ends;
+    for (const TQoTranslation& row : rows) {
+        const std::string key = row.GetKey();
+        texts.insert(texts.end(), key.begin(), key.end());
+        ends.push_back(texts.size());
+    }
+    texts.shrink_to_fit();
+
+    Keys keys;
+    for (std::size_t start = 0; const std::size_t end : ends) {
+        keys.emplace_back(&texts[start], end - start);
+        start = end;
+    }
+    return keys;
+}
+
 template <typename Item>
 std::vector<Item> Reordered(std::vector<Item> items, const std::vector<int>& order) {
     std::vector<Item> result;
@@ -31,9 +49,7 @@ TranslationTable::TranslationTable(TranslationRows unsorted) {
     if (unsorted.ContextType.IsEmpty()) {
         order = SortedOrder(NativeTexts(unsorted.Rows));
     } else {
-        m_keys.resize(unsorted.Rows.size());
-        std::ranges::transform(unsorted.Rows, m_keys.begin(), &TQoTranslation::GetKey);
-        Keys keys(m_keys.begin(), m_keys.end());
+        Keys keys = ContextKeys(unsorted.Rows, m_keyTexts);
         order = SortedOrder(keys);
         m_byKey = RowIndex(Reordered(std::move(keys), order));
     }
@@ -42,7 +58,7 @@ TranslationTable::TranslationTable(TranslationRows unsorted) {
 }
 
 int TranslationTable::IndexOfContext(std::string_view native, std::string_view form, std::string_view component) const {
-    return m_keys.empty() ? IndexOfNative(native) : m_byKey.Find(TQoTranslation::MakeKey(native, form, component));
+    return m_keyTexts.empty() ? IndexOfNative(native) : m_byKey.Find(TQoTranslation::MakeKey(native, form, component));
 }
 
 }  // namespace lingotrove

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -26,7 +25,7 @@ public:
 private:
     // The indexes look into the two vectors, whose items stay where they are when the table is moved.
     std::vector<TQoTranslation> m_rows;
-    std::vector<std::string> m_keys;  ///< unsorted; none without context columns
+    std::vector<char> m_keyTexts;  ///< back to back; none without context columns
     RowIndex m_byNative;
     RowIndex m_byKey;
 };

@@ -59,13 +59,8 @@ std::string FieldParser<Char>::ReadString() {
     if constexpr (std::same_as<Char, wchar_t>) {
         return QoWideToString(ReadWideString(), CodePage);
     } else {
-        return ConvertEscapes ? QoDecodeEscapes(Text(NextField())) : Text(NextField());
+        return ReadField();
     }
-}
-
-template <typename Char>
-std::wstring FieldParser<Char>::ReadWideString() requires std::same_as<Char, wchar_t> {
-    return ConvertEscapes ? QoDecodeWideEscapes(Text(NextField())) : Text(NextField());
 }
 
 template <typename Char>
@@ -93,6 +88,18 @@ bool FieldParser<Char>::ReadBoolean() {
         return true;
     }
     throw Exception(word + " is not a boolean value");
+}
+
+template <typename Char>
+auto FieldParser<Char>::ReadField() -> Text {
+    if (!ConvertEscapes) {
+        return Text(NextField());
+    }
+    if constexpr (std::same_as<Char, wchar_t>) {
+        return QoDecodeWideEscapes(Text(NextField()));
+    } else {
+        return QoDecodeEscapes(Text(NextField()));
+    }
 }
 
 template <typename Char>

@@ -27,7 +27,7 @@ public:
     bool Eof() const { return m_position >= m_text.size(); }
 
     std::string ReadString();
-    std::wstring ReadWideString() requires std::same_as<Char, wchar_t>;
+    Text ReadWideString() requires std::same_as<Char, wchar_t> { return ReadField(); }
 
     /// The first character of the field; NUL for an empty one.
     char ReadChar();
@@ -58,6 +58,7 @@ private:
         field = static_cast<Number>(ReadInteger());
     }
 
+    Text ReadField();
     TextView NextField();
 
     Text m_text;

@@ -58,11 +58,15 @@ TEST(LxdFile, ReadsTheRecordsOfEveryVersionByteOrderAndStringKind) {
     }
 }
 
-TEST(LxdFile, ReadsStringsThatAreLongerThanItsBuffer) {
+TEST(LxdFile, ReadsUtf16StringsThatAreBlankOrLongerThanItsBuffer) {
     LxdDictionary data = Sample();
     data.Ansi = false;
     data.Rows[0].Texts = {std::wstring(65535, L'a'), std::wstring(65535, L'b')};
-    const auto rows = Read(LxdBuilder::Build(data)).GetTranslations(2, 1252).Rows;
+    data.Languages[2].IsoLanguage.assign(2, L'\0');
+    TQoLXDFile file = Read(LxdBuilder::Build(data));
+    EXPECT_EQ(file.GetLanguage(2).ISOLanguage, "de");
+
+    const auto rows = file.GetTranslations(2, 1252).Rows;
     EXPECT_EQ(rows.at(0).Translation, std::string(65535, 'b'));
     EXPECT_EQ(rows.at(1).Translation, "Nein");
 }
