@@ -63,7 +63,7 @@ void TOcxFrame::CreateHandle(HWND parent) {
     FrameWindows& windows = ProcessWide<FrameWindows>::Get();
     WNDCLASSA windowClass{};
     windowClass.style = CS_HREDRAW | CS_VREDRAW;
-    windowClass.lpfnWndProc = &WindowProcedure;
+    windowClass.lpfnWndProc = &lpfnFrameWindowProc;
     windowClass.cbWndExtra = sizeof(TOcxFrame*);
     windowClass.hCursor = ::LoadCursorA(nullptr, IDC_ARROW);
     windowClass.lpszClassName = kClassName;
@@ -125,7 +125,7 @@ void TOcxFrame::UpdateBounds() {
     m_bounds = BoundsOf(rect);
 }
 
-LRESULT CALLBACK TOcxFrame::WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
+LRESULT CALLBACK lpfnFrameWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
     auto* frame = reinterpret_cast<TOcxFrame*>(::GetWindowLongPtrA(window, kFrameWord));
     if (auto* const windows = ProcessWide<FrameWindows>::TryGet(); !frame && windows && windows->CreatingFrame) {
         frame = std::exchange(windows->CreatingFrame, nullptr);

@@ -14,6 +14,9 @@ class TOcxFrameForm;
 /// The place and size of a rectangle, whatever a host has put into it.
 TBounds BoundsOf(const RECT& rect);
 
+/// The procedure of every frame window, which the library exports under this name.
+extern "C" LRESULT CALLBACK lpfnFrameWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
+
 /// The window by which a control shows itself to the host. The frame form, if there is one, fills it.
 class TOcxFrame {
 public:
@@ -21,9 +24,6 @@ public:
     TOcxFrame(const TOcxFrame&) = delete;
     TOcxFrame& operator=(const TOcxFrame&) = delete;
     ~TOcxFrame();
-
-    /// The procedure of every frame window.
-    static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
 
     /// Null when the window has not been made, or has gone with the container's.
     HWND Handle() const { return m_handle; }
@@ -47,6 +47,8 @@ public:
     void SetBoundsRect(const RECT& rect);
 
 private:
+    friend LRESULT CALLBACK lpfnFrameWindowProc(HWND, UINT, WPARAM, LPARAM) noexcept;
+
     void CreateHandle(HWND parent);
     void SetHandle(HWND window);
     LRESULT FilterMessage(HWND window, const TMessage& message);
