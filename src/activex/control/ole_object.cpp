@@ -12,7 +12,7 @@ namespace lingotrove {
 STDMETHODIMP TOleObject::SetClientSite(IOleClientSite* site) {
     return Serve(E_FAIL, [&] {
         HostSites& sites = Control().Sites;
-        sites.ClientSite = site;
+        sites.ClientSite = ComPtr<IOleClientSite>(site);
         sites.AmbientDispatch = Query<IDispatch>(site);
         if (sites.AmbientDispatch) {
             Control().AmbientChanged(DISPID_UNKNOWN);
