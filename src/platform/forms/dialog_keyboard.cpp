@@ -38,7 +38,7 @@ bool FocusNext(std::vector<TWinControl*> controls, TWinControl& from, bool forwa
         std::ranges::reverse(controls);
     }
     if (const auto place = std::ranges::find(controls, &from); place != controls.end()) {
-        std::ranges::rotate(controls, std::next(place));
+        std::rotate(controls.begin(), std::next(place), controls.end());
     }
     const auto next = std::ranges::find_if(controls, wanted);
     if (next == controls.end()) {

@@ -1,6 +1,7 @@
 #include "platform/forms/tree_view.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/base/event.h"
 #include "platform/base/text.h"
@@ -23,15 +24,10 @@ void SortByText(TTreeNodes& nodes) {
 }  // namespace
 
 void TTreeNode::SetText(std::string_view text) {
-    if (text == m_text) {
-        return;
-    }
     m_text = text;
-    TVITEMA item{};
-    item.mask = TVIF_TEXT;
-    item.hItem = m_item;
-    item.pszText = m_text.data();
-    m_tree.Send(TVM_SETITEMA, 0, &item);
+    if (!std::exchange(m_tree.m_textsChanged, true)) {
+        m_tree.Invalidate();
+    }
 }
 
 TTreeView::TTreeView() {
@@ -97,7 +93,20 @@ void TTreeView::WindowCreated() {
     SetSelected(m_selected);
 }
 
+LRESULT TTreeView::WndProc(const TMessage& message) {
+    // The window asks for the texts but remembers their widths. Given its font again, it measures them all at once.
+    if (message.Id == WM_PAINT && std::exchange(m_textsChanged, false)) {
+        FontChanged();
+    }
+    return TWinControl::WndProc(message);
+}
+
 LRESULT TTreeView::Notify(NMHDR& header) {
+    if (header.code == TVN_GETDISPINFOA) {
+        TVITEMA& item = reinterpret_cast<NMTVDISPINFOA&>(header).item;
+        item.pszText = reinterpret_cast<TTreeNode*>(item.lParam)->m_text.data();
+        return 0;
+    }
     if (header.code != NM_DBLCLK) {
         return 0;
     }
@@ -112,7 +121,7 @@ void TTreeView::InsertItem(TTreeNode& node, HTREEITEM parent) {
     insertion.hParent = parent;
     insertion.hInsertAfter = TVI_LAST;
     insertion.item.mask = TVIF_TEXT | TVIF_PARAM;
-    insertion.item.pszText = node.m_text.data();
+    insertion.item.pszText = LPSTR_TEXTCALLBACKA;
     insertion.item.lParam = reinterpret_cast<LPARAM>(&node);
     node.m_item = reinterpret_cast<HTREEITEM>(Send(TVM_INSERTITEMA, 0, &insertion));
     for (const auto& child : node.m_children) {

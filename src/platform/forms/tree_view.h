@@ -67,6 +67,7 @@ protected:
     void CreateParams(TCreateParams& params) const override;
     void WindowCreated() override;
     void WindowDestroying() override { m_selected = Selected(); }
+    LRESULT WndProc(const TMessage& message) override;
     LRESULT Notify(NMHDR& header) override;
 
 private:
@@ -77,6 +78,7 @@ private:
     TTreeNodes m_roots;
     TTreeNode* m_selected = nullptr;
     int m_indent = 19;
+    bool m_textsChanged = false;
 };
 
 }  // namespace lingotrove

@@ -224,13 +224,15 @@ void TWinControl::CreateHandle() {
     }
     ::InitCommonControls();
     const char* windowClass = params.WindowClass ? params.WindowClass : ProcessWide<PlainWindowClass>::Get().Name();
-    HWND window = ::CreateWindowExA(params.ExStyle, windowClass, Text().c_str(), params.Style, bounds.Left, bounds.Top,
+    HWND window = ::CreateWindowExA(params.ExStyle, windowClass, "", params.Style, bounds.Left, bounds.Top,
                                     bounds.Width, bounds.Height, parent, nullptr, ThisModule(), nullptr);
     if (!window || !Attach(window)) {
         throw EOutOfResources("Failed to create a window. Out of resources");
     }
 
     Send(WM_SETFONT, reinterpret_cast<WPARAM>(Font().Handle()));
+    // An edit refuses to be created with a long text.
+    PushText();
     WindowCreated();
     ReadBounds();
     HintChanged();

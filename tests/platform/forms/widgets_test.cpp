@@ -124,6 +124,14 @@ TEST_F(Widgets, AMemosLinesAndTextFollowEachOther) {
     EXPECT_EQ(changes, 3);
 }
 
+TEST_F(Widgets, AMemoGetsItsWindowWithALongText) {
+    std::string text;
+    while (text.size() < 70'000) {
+        text += "One line of very many in a long text\r\n";
+    }
+    EXPECT_TRUE(TextOf(form.Add<TMemo>({"", text, {}}).Handle()) == text);
+}
+
 TEST_F(Widgets, OneRadioButtonOfAParentIsChecked) {
     auto& first = form.Add<TRadioButton>({"", "First", {0, 0}});
     auto& second = form.Add<TRadioButton>({"", "Second", {0, 20}});
@@ -242,6 +250,8 @@ TEST_F(Widgets, ShowTheirContentsTogetherOnAForm) {
     form.Show();
     ::SendMessageA(pages.Handle(), TCM_SETCURFOCUS, 1, 0);
     first.SetCaption("Erste");
+    tree.Repaint();
+    tree.Selected()->SetText("A leaf that has grown");
     SavePicture(form.Handle(), "widgets");
 
     EXPECT_EQ(pages.ActivePage(), &second);
