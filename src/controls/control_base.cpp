@@ -1,5 +1,7 @@
 #include "controls/control_base.h"
 
+#include <olectl.h>
+
 #include "activex/automation/members.h"
 #include "activex/control/frame_form.h"
 #include "controls/objects/shared_objects.h"
@@ -47,6 +49,13 @@ const MemberTable& TLingoLangDispatch::Members() const {
         Method(174, &QoGetFormatDispatch),
     });
     return table;
+}
+
+ComPtr<IDispatch> ObjectPropertyValue(const Variant& value) {
+    if ((value.vt & ~VT_BYREF) != VT_DISPATCH) {
+        throw EMemberResult(CTL_E_INVALIDPROPERTYVALUE);
+    }
+    return OleVarToDispatch(value);
 }
 
 }  // namespace lingotrove

@@ -46,4 +46,7 @@ private:
     void CheckReady() override { Component(); }
 };
 
+/// What a host puts into a property that takes an object or Nothing. Any other value ends the put as an invalid one.
+ComPtr<IDispatch> ObjectPropertyValue(const Variant& value);
+
 }  // namespace lingotrove

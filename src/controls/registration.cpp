@@ -1,6 +1,12 @@
 #include "controls/registration.h"
 
 #include "activex/server/register_table.h"
+#include "controls/dictionaries/db_control.h"
+#include "controls/dictionaries/file_controls.h"
+#include "controls/dictionaries/odbc_control.h"
+#include "controls/dictionaries/server_control.h"
+#include "controls/dictionaries/test_control.h"
+#include "controls/dictionaries/user_control.h"
 #include "controls/translator/module_control.h"
 #include "controls/translator/translator_control.h"
 #include "controls/translator/translator_dispatch.h"
@@ -32,6 +38,20 @@ constexpr TOleRegisterEntry Entry(ControlIds ids, std::string_view progId, std::
 
 constexpr TOleRegisterEntry kControls[] = {
     Entry<TQoTranslatorOCX, TQoTranslatorDispatch>(kTranslatorIds, "QoTranslator.Ctrl", "Lingotrove QoTranslator", 1),
+    Entry<TQoBinaryDictionaryOCX, TQoBinaryDictionaryDispatch>(kBinaryDictionaryIds, "QoBinaryDictionary.Ctrl",
+                                                               "Lingotrove QoBinaryDictionary", 6),
+    Entry<TQoDBDictionaryOCX, TQoDBDictionaryDispatch>(kDBDictionaryIds, "QoDBDictionary.Ctrl",
+                                                       "Lingotrove QoDBDictionary", 9),
+    Entry<TQoFileDictionaryOCX, TQoFileDictionaryDispatch>(kFileDictionaryIds, "QoFileDictionary.Ctrl",
+                                                           "Lingotrove QoFileDictionary", 2),
+    Entry<TQoUserDictionaryOCX, TQoUserDictionaryDispatch>(kUserDictionaryIds, "QoUserDictionary.Ctrl",
+                                                           "Lingotrove QoUserDictionary", 3),
+    Entry<TQoTestDictionaryOCX, TQoTestDictionaryDispatch>(kTestDictionaryIds, "QoTestDictionary.Ctrl",
+                                                           "Lingotrove QoTestDictionary", 11),
+    Entry<TQoServerDictionaryOCX, TQoServerDictionaryDispatch>(kServerDictionaryIds, "QoServerDictionary.Ctrl",
+                                                               "Lingotrove QoServerDictionary", 5),
+    Entry<TQoODBCDictionaryOCX, TQoODBCDictionaryDispatch>(kODBCDictionaryIds, "QoODBCDictionary.Ctrl",
+                                                           "Lingotrove QoODBCDictionary", 8),
     Entry<TQoModuleOCX, TQoModuleDispatch>(kModuleIds, "QoModule.Ctrl", "Lingotrove QoModule", 0),
 };
 

@@ -2,6 +2,7 @@
 
 #include "activex/automation/late_binding.h"
 #include "controls/control_list.h"
+#include "controls/dictionaries/value_lists.h"
 #include "controls/translator/translator_control.h"
 #include "controls/type_library/identifiers.h"
 
@@ -17,6 +18,19 @@ TQoDictionaryOCX::~TQoDictionaryOCX() {
     Guard([this] {
         TranslatorControls::ForEach([this](TQoTranslatorOCX& control) { control.DictionaryControlDestroyed(*this); });
     });
+}
+
+std::optional<PredefinedValues> TQoDictionaryOCX::GetPredefinedStrings(DISPID id) {
+    switch (id) {
+    case kLanguageId:
+        return QoListLanguages(Dispatch().Component<TQoDictionary>());
+    case kPrimaryLanguageId:
+        return QoListPrimaryLanguages(Dispatch().Component<TQoDictionary>());
+    case kSubLanguageId:
+        return QoListSubLanguages(Dispatch().Component<TQoDictionary>());
+    default:
+        return TLingoLangOCX::GetPredefinedStrings(id);
+    }
 }
 
 IUnknown* TQoDictionaryOCX::FindInterface(REFIID iid) noexcept {

@@ -5,6 +5,11 @@
 
 namespace lingotrove {
 
+/// The properties for which every dictionary control offers a list of values.
+inline constexpr DISPID kLanguageId = 25;
+inline constexpr DISPID kPrimaryLanguageId = 32;
+inline constexpr DISPID kSubLanguageId = 33;
+
 /// The base of the dictionary controls. A kind makes its engine with `MakeDictionary`.
 class TQoDictionaryOCX : public TLingoLangOCX {
 public:
@@ -12,6 +17,8 @@ public:
 
     /// Null when the engine could not be made.
     TQoDictionary* GetDictionary() const { return Component<TQoDictionary>(); }
+
+    std::optional<PredefinedValues> GetPredefinedStrings(DISPID id) override;
 
 protected:
     ~TQoDictionaryOCX() override;

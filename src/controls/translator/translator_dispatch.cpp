@@ -1,7 +1,5 @@
 #include "controls/translator/translator_dispatch.h"
 
-#include <olectl.h>
-
 #include "activex/automation/members.h"
 #include "activex/host/host_objects.h"
 #include "controls/dictionaries/dictionary_control.h"
@@ -85,10 +83,7 @@ ComPtr<IDispatch> TQoTranslatorDispatch::Dictionary() const {
 }
 
 void TQoTranslatorDispatch::SetDictionary(const Variant& value) const {
-    if ((value.vt & ~VT_BYREF) != VT_DISPATCH) {
-        throw EMemberResult(CTL_E_INVALIDPROPERTYVALUE);
-    }
-    Translator().SetDictionaryControl(QoFindDictionaryControl(OleVarToDispatch(value).Get()).Get());
+    Translator().SetDictionaryControl(QoFindDictionaryControl(ObjectPropertyValue(value).Get()).Get());
 }
 
 void TQoTranslatorDispatch::SetDictionary_(std::string_view name) const {

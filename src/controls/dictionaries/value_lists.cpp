@@ -1,0 +1,158 @@
+#include "controls/dictionaries/value_lists.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "backends/odbc/odbc_dictionary.h"
+#include "backends/server/password_dialog.h"
+#include "backends/server/server_dictionary.h"
+#include "platform/base/scope.h"
+#include "platform/base/string_list.h"
+#include "platform/base/text.h"
+
+namespace lingotrove {
+namespace {
+
+/// The columns of ODBC's catalogue of tables.
+constexpr int kTableNameColumn = 2;
+constexpr int kTableTypeColumn = 3;
+
+/// A value that has a meaning of its own shows its number first, and one out of the dictionary shows it last.
+PredefinedValue Special(int number, std::string_view meaning) {
+    return {std::to_string(number) + " - " + std::string(meaning), number};
+}
+
+PredefinedValue Named(std::string_view name, int number) {
+    return {std::string(name) + " - " + std::to_string(number), number};
+}
+
+auto OpenForScope(TQoDictionary& dictionary) {
+    dictionary.Open();
+    return ScopeExit([&dictionary] { dictionary.Close(); });
+}
+
+/// Visits the languages from index `first` on, and none when that is -1.
+void ForEachLanguage(TQoDictionary& dictionary, int first, auto visit) {
+    const int count = first < 0 ? first : dictionary.LanguageCount();
+    for (int index = first; index < count; ++index) {
+        visit(index, *dictionary.GetLanguage(index));
+    }
+}
+
+std::string PrimaryLanguageName(const TQoLanguage& language) {
+    const std::string name = TQoDictionary::GetLocaleDisplayName(language.EnglishName, {}, language.Primary,
+                                                                 SUBLANG_NEUTRAL, language.CodePage, false, nullptr);
+    return name.empty() ? language.EnglishName : name;
+}
+
+/// Tells whether the connection has a login now.
+bool AskForMissingLogin(TQoConnection& connection) {
+    return (!connection.UserName.empty() && !connection.Password.empty()) ||
+           TQoPasswordDialog().Execute(connection.UserName, connection.Password);
+}
+
+PredefinedValues ListTables(TQoConnection& connection) {
+    const ScopeExit close([&] { connection.Close(); });
+    connection.Open();
+
+    PredefinedValues tables;
+    for (TQoResultSet catalogue = connection.GetTables(); catalogue.Fetch();) {
+        std::string name = catalogue.Column(kTableNameColumn).AsString();
+        if (SameText(catalogue.Column(kTableTypeColumn).AsString(), "TABLE")) {
+            tables.push_back({std::move(name)});
+        }
+    }
+    return tables;
+}
+
+}  // namespace
+
+PredefinedValues QoListLanguages(TQoDictionary& dictionary) {
+    const auto open = OpenForScope(dictionary);
+    PredefinedValues values{Special(kSystemDefaultLanguage, "System default"),
+                            Special(kUserDefaultLanguage, "User default")};
+    const int first = dictionary.GetDefaultLanguage();
+    if (first == 1) {
+        values.push_back(Special(0, "Native"));
+    }
+    ForEachLanguage(dictionary, first, [&](int index, const TQoLanguage& language) {
+        values.push_back(Named(language.EnglishName, index));
+    });
+    return values;
+}
+
+PredefinedValues QoListPrimaryLanguages(TQoDictionary& dictionary) {
+    const auto open = OpenForScope(dictionary);
+    PredefinedValues values{Special(LANG_NEUTRAL, "Default")};
+    ForEachLanguage(dictionary, dictionary.GetDefaultLanguage(), [&](int /*index*/, const TQoLanguage& language) {
+        if (std::ranges::none_of(values, [&](const auto& listed) { return listed.Number == language.Primary; })) {
+            values.push_back(Named(PrimaryLanguageName(language), language.Primary));
+        }
+    });
+    return values;
+}
+
+PredefinedValues QoListSubLanguages(TQoDictionary& dictionary) {
+    const auto open = OpenForScope(dictionary);
+    PredefinedValues values{Special(SUBLANG_NEUTRAL, "Neutral")};
+    const std::shared_ptr<const TQoLanguage> language = dictionary.ActiveLanguageData();
+    if (language->Primary == LANG_NEUTRAL) {
+        values.push_back(Special(SUBLANG_DEFAULT, "User default"));
+        values.push_back(Special(SUBLANG_SYS_DEFAULT, "System default"));
+        return values;
+    }
+    TStringList countries;
+    dictionary.GetSubLanguages(*language, countries, false);
+    for (int index = 0; index < countries.Count(); ++index) {
+        values.push_back(Named(countries.Get(index), QoGetSubFromLocale(countries.Object(index))));
+    }
+    return values;
+}
+
+PredefinedValues QoListRemoteDictionaries(TQoServerDictionary& dictionary) {
+    std::string userName = dictionary.UserName;
+    std::string password = dictionary.Password;
+    if (!TQoPasswordDialog().Execute(userName, password)) {
+        return {};
+    }
+    const ScopedValue lentUserName(dictionary.UserName, userName);
+    const ScopedValue lentPassword(dictionary.Password, password);
+    const ScopeExit logout([&] { dictionary.Logout(); });
+    dictionary.Login();
+
+    TStringList names;
+    dictionary.GetDictionaries(&names);
+    PredefinedValues values;
+    for (std::string& name : names.Lines()) {
+        values.push_back({std::move(name)});
+    }
+    return values;
+}
+
+PredefinedValues QoListODBCTables(TQoODBCDictionary& dictionary) {
+    TQoConnection& connection = dictionary.Connection();
+    if (!AskForMissingLogin(connection)) {
+        return {};
+    }
+    try {
+        return ListTables(connection);
+    } catch (...) {
+        connection.UserName.clear();
+        connection.Password.clear();
+        throw;
+    }
+}
+
+PredefinedValues QoListODBCDataSources() {
+    PredefinedValues values;
+    if (const auto environment = QoODBCEnvironment()) {
+        for (const TQoDataSourceInfo& source : environment->DataSources()) {
+            values.push_back({source.Name});
+        }
+    }
+    return values;
+}
+
+}  // namespace lingotrove
