@@ -108,7 +108,7 @@ public:
 
     virtual std::vector<TQoLanguage> GetLanguages();
 
-    /// The first language after the native one that passes the check level, or -1.
+    /// The first language that passes the check level, or -1. A language 0 without a primary language does not count.
     int GetDefaultLanguage();
 
     /// The index of the language that suits a locale best, or -1.

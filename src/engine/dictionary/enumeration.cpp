@@ -28,6 +28,7 @@ void AddOnce(TStrings& names, std::string_view name, int id) {
     }
 }
 
+/// How well a language suits a locale, the best first.
 enum class Fit { SameSub, AnySub, OtherSub, OtherLanguage };
 
 Fit FitOf(const TQoLanguage& language, int locale) {
@@ -73,9 +74,12 @@ std::vector<TQoLocale> TQoDictionary::GetLocales() {
 }
 
 int TQoDictionary::GetDefaultLanguage() {
-    const int count = LanguageCount();
-    for (int index = count > 0 && GetLanguage(0)->Primary == 0 ? 1 : 0; index < count; ++index) {
-        if (PassesCheck(*GetLanguage(index))) {
+    for (int index = 0, count = LanguageCount(); index < count; ++index) {
+        // Not through `GetLanguage`: until the first `Open`, its language 0 is empty and would pass for the native one.
+        TQoLanguage language;
+        LanguageData(index, language);
+        const bool native = index == 0 && language.Primary == 0;
+        if (!native && PassesCheck(language)) {
             return index;
         }
     }
@@ -89,8 +93,8 @@ int TQoDictionary::LocaleToLanguage(int locale) {
     const auto fit = [resolved = ResolveLocale(locale)](const TQoLanguage& each) { return FitOf(each, resolved); };
     const std::vector<TQoLanguage> languages = GetLanguages();
     const auto best = std::ranges::min_element(languages, {}, fit);
-    return best == languages.end() || fit(*best) == Fit::OtherLanguage ? -1
-                                                                       : static_cast<int>(best - languages.begin());
+    const bool found = best != languages.end() && fit(*best) != Fit::OtherLanguage;
+    return found ? static_cast<int>(best - languages.begin()) : -1;
 }
 
 void TQoDictionary::GetPrimaryLanguages(TStrings& names, bool native) {

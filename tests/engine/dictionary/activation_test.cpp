@@ -39,6 +39,16 @@ TEST(Activation, TheBindingSaysWhichOfLanguageAndLocaleLeads) {
     }
 }
 
+TEST(Activation, WithoutTheUsersLanguageTheFirstRealOneOpensEvenAtIndexZero) {
+    for (const TQoBinding binding : {qobiLocaleToLanguage, qobiLanguageToLocale}) {
+        MemoryDictionary dictionary({LANG_GERMAN, LANG_FRENCH});
+        dictionary.Languages.erase(dictionary.Languages.begin());
+        dictionary.Binding = binding;
+        dictionary.Open();
+        EXPECT_EQ(dictionary.ActiveLanguageData()->EnglishName, "German") << binding;
+    }
+}
+
 TEST(Activation, OnlyARealChangeOfAnOpenDictionaryIsAnnounced) {
     MemoryDictionary dictionary({LANG_ENGLISH, LANG_GERMAN, LANG_FRENCH});
     std::string events;
