@@ -53,6 +53,11 @@ void TQoCustomFileDictionary::Changed(bool languageChanged, bool localeChanged) 
     TQoDictionary::Changed(languageChanged, localeChanged);
 }
 
+void TQoCustomFileDictionary::Loading() {
+    TQoDictionary::Loading();
+    m_loading = {};
+}
+
 void TQoCustomFileDictionary::Loaded() {
     m_embedded = std::exchange(m_loading, {});
     TQoDictionary::Loaded();
@@ -60,11 +65,7 @@ void TQoCustomFileDictionary::Loaded() {
 
 void TQoCustomFileDictionary::DefineBlocks(TFiler& filer, const BlockWriter& languages, const BlockWriter& translations,
                                            const BlockWriter& locales) {
-    // The languages come first, and so drop what a load that failed has left.
-    const auto readLanguages = [this](TReader& reader) {
-        m_loading = {};
-        m_loading.Languages = TQoReader::ReadLanguages(reader);
-    };
+    const auto readLanguages = [this](TReader& reader) { m_loading.Languages = TQoReader::ReadLanguages(reader); };
     const auto readTranslations = [this](TReader& reader) { m_loading.CopyTranslationsBlock(reader); };
     const auto readLocales = [this](TReader& reader) { m_loading.Locales = TQoReader::ReadLocales(reader); };
 

@@ -49,6 +49,7 @@ protected:
     virtual TranslationRows LoadTranslations() = 0;
 
     void Changed(bool languageChanged, bool localeChanged) override;
+    void Loading() override;
     void Loaded() override;
 
     /// The blocks of the last load that succeeded.

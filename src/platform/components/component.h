@@ -72,7 +72,8 @@ protected:
     /// The component is constructed and has got its owner.
     virtual void Inserted() {}
 
-    /// The component has been read from stored data.
+    /// The component is about to be read from stored data, and has been. A load that fails never gets to the second.
+    virtual void Loading() {}
     virtual void Loaded() {}
 
     /// While designing, a component was inserted beside or under this one; or one that this one asked about is being

@@ -42,6 +42,7 @@ void TReader::ReadComponent(TComponent& component) {
             component.m_state.Exclude(csLoading);
         });
 
+        component.Loading();
         component.Name = ReadString();
         ReadListBegin();
         while (!EndOfList()) {

@@ -194,6 +194,13 @@ TEST_F(TextDictionary, EmbedsItsTablesAndReplacesThemOnEachLoad) {
     EXPECT_RAISES(Save(dictionary), Exception, "No translation file assigned");
     std::swap(dictionary.FileName, dictionary.LanguageFileName);
     EXPECT_RAISES(Save(dictionary), Exception, "No language file assigned");
+
+    // What a failed load has read shows neither at once nor after a load without blocks.
+    EXPECT_THROW(Load(loaded, withLocales.substr(0, withLocales.size() - 1)), EReadError);
+    EXPECT_EQ(std::pair(loaded.LanguageCount(), loaded.LocaleCount()), std::pair(3, 0));
+    dictionary.FileName = dictionary.LocaleFileName = "";
+    Load(loaded, Save(dictionary));
+    EXPECT_EQ(std::pair(loaded.LanguageCount(), loaded.LocaleCount()), std::pair(0, 0));
 }
 
 TEST_F(TextDictionary, TellsWhatItCannotEmbedAndStaysLoadable) {
