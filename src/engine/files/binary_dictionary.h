@@ -32,7 +32,7 @@ protected:
 private:
     /// The storage that is read at this moment.
     TQoStorage Source() const;
-    bool IsStored() const { return Source() == qosEmbedded; }
+    bool IsStored() const { return Source() != qosFile && Source() != qosResource; }
 
     /// Opens the file or the resource, and takes `ContextType` from it.
     TQoLXDFile OpenFile();

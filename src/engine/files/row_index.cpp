@@ -83,7 +83,7 @@ void RowIndex::Enter(std::span<const std::string_view> keys, int low, int high) 
 
 std::size_t RowIndex::SlotOf(std::string_view key) const {
     const std::size_t mask = m_slots.size() - 1;
-    std::size_t slot = std::hash<std::string_view>{}(key)&mask;
+    std::size_t slot = mask & std::hash<std::string_view>{}(key);
     while (m_slots[slot].position >= 0 && m_slots[slot].key != key) {
         slot = (slot + 1) & mask;
     }

@@ -105,7 +105,7 @@ void TQoLanguage::Init() {
     if (SelectedSub == 0) {
         SelectedSub = DefaultSub;
     }
-    SetCodePage(CodePage);
+    SetCodePage(CodePage);  // for the character set that follows it
 }
 
 void TQoLanguage::SetCodePage(int codePage) {

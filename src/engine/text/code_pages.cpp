@@ -45,7 +45,7 @@ constexpr auto kUsualCodePages = std::to_array<UsualCodePage>({
     {LANG_RUSSIAN, 1251},
     {LANG_UKRAINIAN, 1251},
     {LANG_BELARUSIAN, 1251},
-    {LANG_GREEK, kGreekCodePage},
+    {LANG_GREEK, 1253},
     {LANG_TURKISH, 1254},
     {LANG_HEBREW, 1255},
     {LANG_ARABIC, 1256},
@@ -66,7 +66,7 @@ constexpr auto kSignatureBits = std::to_array<SignatureBit>({
     {0, {ANSI_CHARSET, 1252}},
     {1, {EASTEUROPE_CHARSET, 1250}},
     {2, {RUSSIAN_CHARSET, 1251}},
-    {3, {GREEK_CHARSET, kGreekCodePage}},
+    {3, {GREEK_CHARSET, 1253}},
     {4, {TURKISH_CHARSET, 1254}},
     {5, {HEBREW_CHARSET, 1255}},
     {6, {ARABIC_CHARSET, 1256}},
@@ -137,7 +137,7 @@ std::string QoWideToString(std::wstring_view text, int codePage) {
 }
 
 std::wstring QoStringToWide(std::string_view text, int codePage) {
-    return ToWide(text, codePage);
+    return ToWide(text.substr(0, text.find('\0')), codePage);
 }
 
 wchar_t* QoWStrPCopy(wchar_t* destination, std::wstring_view text) {

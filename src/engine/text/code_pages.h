@@ -43,7 +43,7 @@ std::uint8_t QoLocaleToCharset(int locale);
 /// `DEFAULT_CHARSET` for a code page that has no character set of its own, and 0 for code page 0.
 std::uint8_t QoCodePageToCharset(int codePage);
 
-/// The text ends at its first NUL, so a fixed-length field of NULs is empty.
+/// A text ends at its first NUL, so a fixed-length field of NULs is empty.
 std::string QoWideToString(std::wstring_view text, int codePage);
 std::wstring QoStringToWide(std::string_view text, int codePage);
 
