@@ -5,6 +5,7 @@
 #include "activex/automation/members.h"
 #include "activex/control/frame_form.h"
 #include "controls/objects/shared_objects.h"
+#include "dialogs/forms/about_box.h"
 #include "platform/components/properties.h"
 
 namespace lingotrove {
@@ -47,6 +48,7 @@ const MemberTable& TLingoLangDispatch::Members() const {
         Method(158, &QoGetDictioDispatch),
         Method(159, &QoGetLXUtilDispatch),
         Method(174, &QoGetFormatDispatch),
+        Method(DISPID_ABOUTBOX, &QoShowAboutBox),
     });
     return table;
 }

@@ -2,9 +2,8 @@
 
 #include "engine/dictionary/registry.h"
 #include "engine/translator/translator.h"
-#include "platform/forms/application.h"
-#include "platform/forms/button.h"
 #include "platform/forms/check_box.h"
+#include "platform/forms/dialog_buttons.h"
 #include "platform/forms/group_box.h"
 #include "platform/forms/label.h"
 
@@ -54,16 +53,9 @@ void TQoPasswordDialog::AddLoginBox() {
 }
 
 void TQoPasswordDialog::AddButtons() {
-    auto& ok = Add<TButton>({"OKButton", "OK", {8, 112, 75, 25}});
-    ok.SetDefault(true);
-    ok.ModalResult = mrOk;
-
-    auto& cancel = Add<TButton>({"CancelButton", "Cancel", {95, 112, 75, 25}});
-    cancel.Cancel = true;
-    cancel.ModalResult = mrCancel;
-
-    auto& help = Add<TButton>({"HelpButton", "&Help", {182, 112, 75, 25}});
-    help.OnClick = [this](TComponent&) { Application().HelpContext(HelpContext); };
+    AddOKButton(*this, {8, 112, 75, 25});
+    AddCancelButton(*this, {95, 112, 75, 25});
+    AddHelpButton(*this, {182, 112, 75, 25});
 }
 
 void TQoPasswordDialog::Translate() {

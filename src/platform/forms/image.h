@@ -13,7 +13,7 @@ class TImage : public TCustomControl {
 public:
     std::string_view ClassName() const override { return "TImage"; }
 
-    /// Takes a shared icon, as `LoadIcon` gives it.
+    /// The icon stays the caller's.
     void SetIcon(HICON icon);
 
 protected:
