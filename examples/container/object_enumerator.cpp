@@ -32,7 +32,7 @@ HRESULT ObjectEnumerator::Clone(IEnumUnknown** copy) {
 
 Extender* ObjectEnumerator::Advance() {
     while (m_position < m_controls.size()) {
-        if (Extender* control = m_controls[m_position++].Get(); control->IsLoaded()) {
+        if (Extender* control = m_controls[m_position++].Get(); control->IsLoaded() && control->EmbeddedObject()) {
             return control;
         }
     }

@@ -156,6 +156,20 @@ TEST_F(Translator, ChangesItsDictionaryAndGivesTheNativeTextsBackWhenThatGoes) {
     EXPECT_EQ(translator.Get("Dictionary").Type(), VT_EMPTY);
 }
 
+TEST_F(Translator, DoesNotKeepADictionaryControlAliveThatItHasWalked) {
+    Value loose = CreateObject("QoUserDictionary.Ctrl");
+    loose.Put("DictionaryName", "Loose");
+    const auto controls = Make<Scriptable>();
+    controls->Field("Count", 1).Property("Item", [&] { return loose; });
+    form.Add("Frame", "fraHolder").Field("Controls", controls);
+    translator.Call("Translate");
+
+    loose = {};
+
+    translator.Put("DictionaryName", "Loose");
+    EXPECT_EQ(translator.Get("Dictionary"), Value(dictionary));
+}
+
 TEST_F(Translator, TranslatesTheHostThatItIsGivenWithTheFirstTranslatorsTable) {
     const Value loose = CreateObject("QoTranslator.Ctrl");
     EXPECT_STREQ(FailureOf([&] { loose.Get("Host"); }).what(), "Host form not found: 184");

@@ -80,6 +80,12 @@ TOcxControl* TOcxControl::Recognize(const IUnknown* object) {
     return place == live.end() ? nullptr : *place;
 }
 
+TOcxControl* TOcxControl::FindByCookie(int identity) {
+    const LiveControls& live = ProcessWide<LiveControls>::Get();
+    const auto place = std::ranges::find(live, identity, &TOcxControl::ObjectCookieID);
+    return place == live.end() ? nullptr : *place;
+}
+
 int TOcxControl::ObjectCookieID() const noexcept {
     return static_cast<int>(reinterpret_cast<std::intptr_t>(this));
 }

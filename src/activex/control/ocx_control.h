@@ -53,6 +53,9 @@ public:
     /// The control that a pointer from outside points to; null when it is anything else.
     static TOcxControl* Recognize(const IUnknown* object);
 
+    /// The control with an identity that came from outside; null when there is none.
+    static TOcxControl* FindByCookie(int identity);
+
     /// The control's identity, by which it is recognised when a host hands it back.
     int ObjectCookieID() const noexcept;
 
@@ -119,6 +122,9 @@ public:
     void FreezeEvents(bool freeze);
 
     HostSites Sites;
+
+    /// Lives as long as the control, for those who must know it again without keeping it alive.
+    TObject Lifetime;
 
 protected:
     ~TOcxControl() override;

@@ -32,6 +32,13 @@ const std::string& TComponentOCX::GetTypeName() {
     return *m_typeName;
 }
 
+int TComponentOCX::GetCookie() {
+    if (!m_cookie) {
+        m_cookie = ClaimedIdentity(Dispatch.Get()).value_or(0);
+    }
+    return *m_cookie;
+}
+
 int TComponentOCX::GetIntProp(std::string_view name) const {
     return DispGet<int>(Dispatch.Get(), name).value_or(0);
 }

@@ -27,6 +27,9 @@ public:
     const std::string& GetName();
     const std::string& GetTypeName();
 
+    /// The identity that the control claims if it is one of this library's, else 0.
+    int GetCookie();
+
     int GetIntProp(std::string_view name) const;
     HRESULT SetProp(std::string_view name, Variant value) const;
 
@@ -75,6 +78,7 @@ private:
     bool m_nameRead = false;
     bool m_enumeratorUsed = false;
     std::optional<std::string> m_typeName;
+    std::optional<int> m_cookie;
     std::optional<bool> m_hasFont;
     ComPtr<IDispatch> m_font;
     std::optional<ComPtr<IDispatch>> m_controls;

@@ -35,6 +35,11 @@ void WriteText(const ReachedProperty& property, DISPID id, const std::string& te
 
 }  // namespace
 
+ObjectIdentity IdentityOf(TComponentOCX& control) {
+    TOcxControl* const own = control.GetCookie() != 0 ? TOcxControl::FindByCookie(control.GetCookie()) : nullptr;
+    return own ? ObjectIdentity(own->Lifetime) : ObjectIdentity(control.Dispatch.Get());
+}
+
 ComPtr<IDispatch> TQoTranslatorEx::GetHost() const {
     const std::unique_ptr<TComponentOCX> form = FindHostForm();
     if (!form) {

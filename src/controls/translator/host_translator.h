@@ -33,6 +33,10 @@ inline TComponentOCX& WrapperOf(TObject& object) {
     return dynamic_cast<TComponentOCX&>(object);
 }
 
+/// What a control's native values and state are kept under. It holds a reference, so that no later control is taken
+/// for this one, unless the control is one of ours, which must go when the host releases it.
+ObjectIdentity IdentityOf(TComponentOCX& control);
+
 /// The translator as it runs inside a host. It reaches the host's controls through automation, takes their properties
 /// from a targets table, and leaves special cases to the module controls. An error only ends the pass.
 class TQoTranslatorEx final : public TQoTranslator {
@@ -97,7 +101,7 @@ private:
     bool ScaleHost(TComponent& host, int multiplier, int divisor) override;
 
     // Mirroring.
-    ObjectIdentity GetIdentity(TComponent& component) override;
+    ObjectIdentity GetIdentity(TComponent& component) override { return IdentityOf(WrapperOf(component)); }
     std::shared_ptr<TQoBidirectionalState> CreateBidirectionalState(TComponent& component) override;
     void FlipControl(TComponent& component, TQoBidirectionalState& state) override;
     void UnFlipControl(TComponent& component, TQoBidirectionalState& state) override;

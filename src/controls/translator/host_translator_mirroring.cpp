@@ -29,10 +29,6 @@ std::optional<int> MirroredPlace(const TComponentOCX& control, int left) {
 
 }  // namespace
 
-ObjectIdentity TQoTranslatorEx::GetIdentity(TComponent& component) {
-    return ObjectIdentity(WrapperOf(component).Dispatch.Get());
-}
-
 std::shared_ptr<TQoBidirectionalState> TQoTranslatorEx::CreateBidirectionalState(TComponent& component) {
     TComponentOCX& control = WrapperOf(component);
     auto state = std::make_shared<TQoBidirectionalState>();

@@ -39,7 +39,8 @@ bool OfferToModules(ModuleEvent event, TOcxControl& translator, TComponentOCX& c
         const ComPtr<IDispatch> sender = GetExtendedDispatch(&translator);
         bool processed = false;
         if (event == ModuleEvent::FlipControl || event == ModuleEvent::UnFlipControl) {
-            const ComPtr<IDispatch> stateObject = state ? MakeCom<TQoBiDirectionalStateDispatch>(state) : nullptr;
+            const ComPtr<IDispatch> stateObject =
+                state ? MakeCom<TQoBiDirectionalStateDispatch>(state, control.Dispatch) : nullptr;
             module.FireEvent(id, sender, control.Dispatch, stateObject, std::ref(processed));
         } else {
             module.FireEvent(id, sender, control.Dispatch, std::ref(processed));

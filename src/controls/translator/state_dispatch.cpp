@@ -8,15 +8,17 @@
 
 namespace lingotrove {
 
-TQoBiDirectionalStateDispatch::TQoBiDirectionalStateDispatch(std::shared_ptr<TQoBidirectionalState> state)
+TQoBiDirectionalStateDispatch::TQoBiDirectionalStateDispatch(std::shared_ptr<TQoBidirectionalState> state,
+                                                             ComPtr<IDispatch> control)
     : TInPlaceDispatch("TQoBiDirectionalState object", kTypeLibrary, kBidirectionalStateIid),
-      m_state(std::move(state)) {}
+      m_state(std::move(state)),
+      m_control(std::move(control)) {}
 
 const MemberTable& TQoBiDirectionalStateDispatch::Members() const {
     static const MemberTable table = TInPlaceDispatch::Members().With<TQoBiDirectionalStateDispatch>({
         Method(58, &TInPlaceDispatch::ObjectCookieID),
         Property(85, &TQoBidirectionalState::ReadingOrder),
-        ReadOnly(210, [](const TQoBidirectionalState& state) { return state.Control.HostObject(); }),
+        ReadOnly(210, &TQoBiDirectionalStateDispatch::m_control),
         Property(211, &TQoBidirectionalState::Flipped),
         Property(212, &TQoBidirectionalState::OriginalLeft),
     });

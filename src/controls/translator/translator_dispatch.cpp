@@ -13,24 +13,29 @@ using Engine = TQoTranslatorEx;
 using HostControl = const ComPtr<IDispatch>&;
 using Text = std::string_view;
 
+ObjectIdentity Identify(HostControl control) {
+    TComponentOCX wrapper(control);
+    return IdentityOf(wrapper);
+}
+
 std::string GetNativePropertyValue(const Engine& engine, HostControl control, Text property) {
-    return engine.GetNativePropertyValue(ObjectIdentity(control.Get()), property);
+    return engine.GetNativePropertyValue(Identify(control), property);
 }
 
 std::string GetNativePropertyValueEx(const Engine& engine, HostControl control, Text property, Text value) {
-    return engine.GetNativePropertyValueEx(ObjectIdentity(control.Get()), property, value);
+    return engine.GetNativePropertyValueEx(Identify(control), property, value);
 }
 
 std::string DoTranslateString(Engine& engine, HostControl control, Text property, Text value) {
-    return engine.DoTranslateString(ObjectIdentity(control.Get()), property, value);
+    return engine.DoTranslateString(Identify(control), property, value);
 }
 
 std::string DoTranslateContextString(Engine& engine, HostControl control, Text name, Text property, Text value) {
-    return engine.DoTranslateContextString(ObjectIdentity(control.Get()), name, property, value);
+    return engine.DoTranslateContextString(Identify(control), name, property, value);
 }
 
 void AddTranslation(Engine& engine, HostControl control, Text name, Text property, Text value) {
-    engine.AddTranslation(ObjectIdentity(control.Get()), name, property, value);
+    engine.AddTranslation(Identify(control), name, property, value);
 }
 
 void UpdateControl(Engine& engine, HostControl control) {
