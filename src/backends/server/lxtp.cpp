@@ -131,8 +131,8 @@ LxtpReply LxtpConnection::Receive() {
             const std::size_t blank = text.find(' ');
             return {StatusOf(text), blank == std::string::npos ? std::string() : text.substr(blank + 1)};
         }
-        // What does not begin like a reply is not waited for to its end.
-        if (text.size() > kLongestStatus) {
+        // What does not begin like a reply is not waited for to its end. One byte alone may be a sign.
+        if (text.size() > 1) {
             StatusOf(std::string_view(text).substr(0, kLongestStatus));
         }
     }

@@ -61,7 +61,6 @@ void TQoDictionary::Open() {
         Changed(true, true);
     } catch (...) {
         if (self) {
-            m_phase = Phase::Closed;
             Guard([this] { Close(); });
         }
         throw;

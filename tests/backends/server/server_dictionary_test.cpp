@@ -14,6 +14,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::Field;
 using testing::HasSubstr;
+using testing::IsSupersetOf;
 using testing::Not;
 using testing::Throws;
 
@@ -183,6 +184,10 @@ TEST_F(ServerDictionary, ReportsWhatTheServerRefusesAndStaysUsable) {
         EXPECT_EQ(server.TakeRequests().back(), "LOGOUT");
     }
     dictionary.RemoteDictionaryName = "Right";
+    server.Answer("SET LANGUAGE", "5");
+    EXPECT_RAISES(dictionary.Open(), EQoLXTPError, "Access error");
+    EXPECT_THAT(server.TakeRequests(), IsSupersetOf({"CLOSE", "LOGOUT"}));
+    server.Answer("SET LANGUAGE", "0");
     Open();
 
     server.Answer("TRANSLATE Locked", "8");
@@ -203,6 +208,7 @@ TEST_F(ServerDictionary, DropsTheConnectionAfterABrokenReply) {
         {"0 1|One\0"s + "0 1|Two\0"s, StayConnected, kBrokenReply},
         {"OK 1|Avaa\0"s, StayConnected, "'OK' is not a valid integer value"},
         {"HTTP/1.1 400 Bad Request\r\n", StayConnected, "'HTTP/1.1' is not a valid integer value"},
+        {"Hi", StayConnected, "'Hi' is not a valid integer value"},
     };
     for (const auto& [bytes, then, message] : kCases) {
         SCOPED_TRACE(bytes);
