@@ -1,5 +1,9 @@
 #include "controls/objects/routine_dispatches.h"
 
+#include <cstdint>
+#include <type_traits>
+#include <utility>
+
 #include "activex/automation/members.h"
 #include "controls/type_library/identifiers.h"
 #include "dialogs/units/measures.h"
@@ -9,6 +13,27 @@
 #include "engine/text/keyboard.h"
 
 namespace lingotrove {
+namespace {
+
+template <typename T>
+using HostType = std::conditional_t<std::is_enum_v<T>, int, T>;
+
+template <typename T>
+T FromHost(HostType<T> value) {
+    if constexpr (std::is_enum_v<T>) {
+        return static_cast<T>(std::in_range<std::uint8_t>(value) ? value : UINT8_MAX);
+    } else {
+        return value;
+    }
+}
+
+/// A row for a routine that has a rule for numbers outside its enumerations, so that 256 must not pass for 0.
+template <typename Result, typename... Parameters>
+auto Routine(DISPID id, Result (*routine)(Parameters...)) {
+    return Method(id, [routine](HostType<Parameters>... values) { return routine(FromHost<Parameters>(values)...); });
+}
+
+}  // namespace
 
 TQoDictioUnitDispatch::TQoDictioUnitDispatch() : SharedDispatch("QoDictio", kDictioIid) {}
 
@@ -34,19 +59,19 @@ TQoLXUtilUnitDispatch::TQoLXUtilUnitDispatch() : SharedDispatch("QoLXUtil", kLXU
 
 const MemberTable& TQoLXUtilUnitDispatch::Members() const {
     static const MemberTable table = SharedDispatch::Members().With<TQoLXUtilUnitDispatch>({
-        Method(9, &QoWeek),
+        Routine(9, &QoWeek),
         Method(10, &QoDayOfWeek),
         Method(11, &QoDayOfWeekNumber),
         Method(12, &QoFirstDayOfWeek),
         Method(13, &QoFirstDayOfMonth),
         Method(14, &QoFirstDayOfYear),
-        Method(15, &QoFirstWeekOfMonth),
-        Method(16, &QoFormatLength),
-        Method(17, &QoFormatArea),
-        Method(18, &QoFormatLiquidCapacity),
-        Method(19, &QoFormatDryCapacity),
-        Method(20, &QoFormatWeight),
-        Method(21, &QoFormatTemperature),
+        Routine(15, &QoFirstWeekOfMonth),
+        Routine(16, &QoFormatLength),
+        Routine(17, &QoFormatArea),
+        Routine(18, &QoFormatLiquidCapacity),
+        Routine(19, &QoFormatDryCapacity),
+        Routine(20, &QoFormatWeight),
+        Routine(21, &QoFormatTemperature),
         Method(68, &QoWeekEx),
     });
     return table;

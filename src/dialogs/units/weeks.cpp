@@ -38,7 +38,9 @@ int QoDayOfWeekNumber(TDateTime date, TQoDayOfWeek firstDay) {
 
 TDateTime QoFirstDayOfWeek(TDateTime date, TQoDayOfWeek firstDay) {
     const int day = DayNumber(date);
-    return EncodeDateTime(day - DaysIntoWeek(day, firstDay), DecodeTime(date));
+    const int passed = DaysIntoWeek(day, firstDay);
+    // From day 0 on, a subtraction keeps even the parts of a millisecond.
+    return date.Days >= passed ? TDateTime{date.Days - passed} : EncodeDateTime(day - passed, DecodeTime(date));
 }
 
 TDateTime QoFirstDayOfMonth(TDateTime date) {

@@ -94,6 +94,7 @@ TEST_F(RoutineObjects, ReachEachRoutineByItsName) {
         {util, "QoFirstDayOfYear", {sunday}, TDateTime{44197}},
         {util, "QoFirstWeekOfMonth", {sunday, 2, 0}, 9},
         {util, "QoFormatLength", measure, "3 ft"},
+        {util, "QoFormatLength", {256, 100, 256, "", 1, "1"}, "328 ft"},
         {util, "QoFormatArea", measure, "1075 sq ft"},
         {util, "QoFormatLiquidCapacity", measure, "2 pt"},
         {util, "QoFormatDryCapacity", measure, "0 bu"},

@@ -15,6 +15,7 @@ TEST(Weeks, BeginOnTheChosenDay) {
     EXPECT_EQ(QoDayOfWeekNumber(sunday, qowdSunday), 1);
     EXPECT_EQ(QoDayOfWeekNumber(sunday, qowdMonday), 7);
     EXPECT_EQ(QoFirstDayOfWeek(sunday, qowdMonday), On(2021, 3, 8, 18));
+    EXPECT_EQ(QoFirstDayOfWeek({44269.123456789}, qowdMonday).Days, 44263.123456789);
     EXPECT_EQ(QoFirstDayOfMonth(sunday), On(2021, 3, 1));
     EXPECT_EQ(QoFirstDayOfYear(sunday), On(2021, 1, 1));
 
