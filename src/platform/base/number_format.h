@@ -8,7 +8,7 @@ namespace lingotrove {
 inline constexpr int kDoubleDigits = 15;
 
 enum class NumberForm {
-    General,   ///< 1234.5, or 1.2345E20 where that is shorter; the precision counts significant digits
+    General,   ///< 1234.5, or 1.2345E20 for the very large and small; the precision counts significant digits
     Exponent,  ///< 1.2345E+003; likewise
     Fixed,     ///< 1234.50; the precision counts decimals
     Grouped,   ///< 1,234.50; likewise
