@@ -5,6 +5,7 @@
 #include "platform/base/format_settings.h"
 #include "platform/base/process_wide.h"
 #include "platform/forms/application.h"
+#include "platform/forms/printer.h"
 #include "platform/forms/screen.h"
 #include "platform/forms/window_class.h"
 
@@ -15,6 +16,7 @@ struct PlatformState {
     ProcessWide<TFormatSettings> formatSettings{TFormatSettings::OfLocale(::GetThreadLocale())};
     ProcessWide<PlainWindowClass> windowClass;
     ProcessWide<TScreen> screen;
+    ProcessWide<TPrinter> printer;
     ProcessWide<TApplication> application;
 };
 

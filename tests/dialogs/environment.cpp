@@ -1,3 +1,4 @@
+#include "dialogs/dialogs_state.h"
 #include "engine/engine_state.h"
 #include "platform/platform_state.h"
 #include "support/started.h"
@@ -7,6 +8,7 @@ namespace {
 
 const bool kPlatformStarted = KeepStarted<PlatformState>();
 const bool kEngineStarted = KeepStarted<EngineState>();
+const bool kDialogsStarted = KeepStarted<DialogsState>();
 
 }  // namespace
 }  // namespace lingotrove::test

@@ -3,6 +3,7 @@
 #include "activex/activex_state.h"
 #include "backends/backends_state.h"
 #include "controls/controls_state.h"
+#include "dialogs/dialogs_state.h"
 #include "engine/engine_state.h"
 #include "platform/platform_state.h"
 
@@ -14,6 +15,7 @@ struct LibraryState {
     ActiveXState activeX;
     EngineState engine;
     BackendsState backends;
+    DialogsState dialogs;
     ControlsState controls;
 };
 

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "dialogs/common/dialog_hook.h"
+#include "dialogs/common/registered_names.h"
+#include "platform/base/process_wide.h"
+
+namespace lingotrove {
+
+/// The process-wide state of the dialogs, in the order in which it starts.
+struct DialogsState {
+    ProcessWide<RegisteredDialogNames> registeredNames;
+    ProcessWide<DialogHooks> hooks;
+};
+
+}  // namespace lingotrove
