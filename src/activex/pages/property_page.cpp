@@ -45,7 +45,12 @@ STDMETHODIMP TPropertyPage2::SetObjects(ULONG count, IUnknown** objects) {
                 edited.push_back(answer);
             }
         }
+        const ComPtr<TOcxControl> previous = GetControl();
         m_editedObjects.swap(edited);
+        // A frame that stays open follows the host's selection, and one control's values must not reach the next.
+        if (GetControl().Get() != previous.Get()) {
+            FillForm();
+        }
         return S_OK;
     });
 }
@@ -60,6 +65,12 @@ void TPropertyPage2::EnsurePageForm() {
         form->SetParentWindow(ProcessWide<FrameWindows>::Get().DefaultParentWindow());
         m_form = std::move(form);
     }
+}
+
+void TPropertyPage2::FillForm() {
+    m_filled = false;
+    const ComPtr<TOcxControl> control = GetControl();
+    m_filled = m_active && control && ReadValues(*control.Get());
 }
 
 STDMETHODIMP TPropertyPage2::GetPageInfo(PROPPAGEINFO* info) {
@@ -92,10 +103,15 @@ STDMETHODIMP TPropertyPage2::Activate(HWND parent, const RECT* bounds, BOOL /*mo
         m_form->SetParentWindow(parent);
         m_form->Show();
         OleCheck(Move(bounds));
-        const ComPtr<TOcxControl> control = GetControl();
-        m_filled = control && ReadValues(*control.Get());
+        m_active = true;
+        FillForm();
         return m_filled ? S_OK : E_FAIL;
     });
+}
+
+STDMETHODIMP TPropertyPage2::Deactivate() {
+    m_active = false;
+    return S_OK;
 }
 
 STDMETHODIMP TPropertyPage2::Show(UINT command) {

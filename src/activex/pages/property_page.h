@@ -32,7 +32,7 @@ public:
 
     STDMETHODIMP SetPageSite(IPropertyPageSite* site) final;
     STDMETHODIMP Activate(HWND parent, const RECT* bounds, BOOL modal) final;
-    STDMETHODIMP Deactivate() final { return S_OK; }
+    STDMETHODIMP Deactivate() final;
     STDMETHODIMP GetPageInfo(PROPPAGEINFO* info) final;
     STDMETHODIMP SetObjects(ULONG count, IUnknown** objects) final;
     STDMETHODIMP Show(UINT command) final;
@@ -54,7 +54,8 @@ protected:
     /// Makes the form, once, and describes the page.
     virtual std::unique_ptr<TForm> CreateEditForm(TPageInfo& info) = 0;
 
-    /// Fills the form at each activation. False when the control is not one that the page can edit.
+    /// Fills the form at each activation, and when an active page gets another control. False when the control is not
+    /// one that the page can edit.
     virtual bool ReadValues(TOcxControl& control) = 0;
 
     /// Writes the form's values into the control. The page is clean by then, and stays so unless this calls
@@ -76,11 +77,13 @@ private:
     template <std::invocable Body>
     HRESULT Serve(Body body) noexcept;
     void EnsurePageForm();
+    void FillForm();
 
     const TPropertyPageRegisterEntry& m_entry;
     ComPtr<IPropertyPageSite> m_site;
     std::vector<ComPtr<IUnknown>> m_editedObjects;
     TPageInfo m_info;
+    bool m_active = false;
     bool m_filled = false;
     bool m_dirty = false;
     bool m_shown = false;
