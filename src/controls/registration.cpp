@@ -7,6 +7,7 @@
 #include "controls/dictionaries/server_control.h"
 #include "controls/dictionaries/test_control.h"
 #include "controls/dictionaries/user_control.h"
+#include "controls/pages/pages.h"
 #include "controls/translator/module_control.h"
 #include "controls/translator/translator_control.h"
 #include "controls/translator/translator_dispatch.h"
@@ -55,12 +56,36 @@ constexpr TOleRegisterEntry kControls[] = {
     Entry<TQoModuleOCX, TQoModuleDispatch>(kModuleIds, "QoModule.Ctrl", "Lingotrove QoModule", 0),
 };
 
+constexpr std::string_view kTextFilter = "Text files (*.txt)|*.txt|All files (*.*)|*.*|";
+constexpr std::string_view kLxdFilter = "Lingotrove dictionary files (*.lxd)|*.lxd|All files (*.*)|*.*|";
+
+constexpr TPropertyPageRegisterEntry kPages[] = {
+    {&CreatePage<TTargetsPropEdit>, kTargetsPageId, kTranslatorIds.Class, "Lingotrove QoTranslator - Targets", 0, ""},
+    {&CreatePage<TFileOpenPropEdit>, kTextFilePageId, kDictionaryMarkerIid, "Lingotrove Dictionary - Text file",
+     kFileNameId, kTextFilter},
+    {&CreatePage<TFileOpenPropEdit>, kLanguageFilePageId, kDictionaryMarkerIid,
+     "Lingotrove Dictionary - LanguageFileName", kLanguageFileNameId, kTextFilter},
+    {&CreatePage<TFileOpenPropEdit>, kLocaleFilePageId, kDictionaryMarkerIid, "Lingotrove Dictionary - LocaleFileName",
+     kLocaleFileNameId, kTextFilter},
+    {&CreatePage<TFileOpenPropEdit>, kLxdFilePageId, kDictionaryMarkerIid, "Lingotrove Dictionary - LXD file",
+     kFileNameId, kLxdFilter},
+    {&CreatePage<TOptionsPropEdit>, kTranslatorOptionsPageId, kTranslatorIds.Class, "Lingotrove QoTranslator - Options",
+     kOptionsId, "Options"},
+    {&CreatePage<TOptionsPropEdit>, kDictionaryOptionsPageId, kDictionaryMarkerIid, "Lingotrove Dictionary - Options",
+     kOptionsId, "Options"},
+    {&CreatePage<TOptionsPropEdit>, kSingleByteOptionsPageId, kTestDictionaryIds.Class,
+     "Lingotrove Dictionary - SingleByteOptions", kSingleByteOptionsId, "SingleByteOptions"},
+};
+
 }  // namespace
 
 ProductRegistration::ProductRegistration() {
     Application().HelpFile = "VURA.HLP";
     for (const TOleRegisterEntry& control : kControls) {
         RegisterTable().AddControl(control);
+    }
+    for (const TPropertyPageRegisterEntry& page : kPages) {
+        RegisterTable().AddPage(page);
     }
 }
 

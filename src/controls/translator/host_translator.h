@@ -54,6 +54,9 @@ public:
     /// Its own table, else that of the master translator, else null.
     const TOlePropertyManager* GetPropertyManager() const;
 
+    /// Replaces the table that it uses. Where there is none, a table with something in it becomes its own.
+    void ReplaceTable(TOlePropertyManager table);
+
     /// The form to translate: the object that was set, else the control's container. Raises when there is none.
     ComPtr<IDispatch> GetHost() const;
     void SetHost(ComPtr<IDispatch> host);

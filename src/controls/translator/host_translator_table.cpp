@@ -85,6 +85,14 @@ const TOlePropertyManager* TQoTranslatorEx::GetPropertyManager() const {
     return master && master != this ? master->GetPropertyManager() : nullptr;
 }
 
+void TQoTranslatorEx::ReplaceTable(TOlePropertyManager table) {
+    if (!m_propertyManager && GetPropertyManager()) {
+        ProcessWide<MasterTranslator>::Get().Translator->KeepTable(std::move(table));
+    } else if (m_propertyManager || !table.Sections().empty()) {
+        KeepTable(std::move(table));
+    }
+}
+
 void TQoTranslatorEx::Loaded() {
     // The host's other controls are not there yet, so `qotoAutoOpen` does not apply.
 }

@@ -5,14 +5,25 @@
 extern "C" IMAGE_DOS_HEADER __ImageBase;
 
 namespace lingotrove {
+namespace {
+
+std::string FileNameOf(HMODULE module) {
+    std::array<char, 2 * MAX_PATH> name{};
+    return {name.data(), ::GetModuleFileNameA(module, name.data(), name.size())};
+}
+
+}  // namespace
 
 HINSTANCE ThisModule() {
     return reinterpret_cast<HINSTANCE>(&__ImageBase);
 }
 
 std::string ThisModuleFileName() {
-    std::array<char, 2 * MAX_PATH> name{};
-    return {name.data(), ::GetModuleFileNameA(ThisModule(), name.data(), name.size())};
+    return FileNameOf(ThisModule());
+}
+
+std::string ProgramFileName() {
+    return FileNameOf(nullptr);
 }
 
 std::optional<std::string_view> FindModuleResource(const std::string& name, const char* type) {

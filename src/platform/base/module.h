@@ -14,6 +14,9 @@ namespace lingotrove {
 HINSTANCE ThisModule();
 std::string ThisModuleFileName();
 
+/// The host's executable.
+std::string ProgramFileName();
+
 /// The bytes of one of this module's resources. They stay valid while the module is loaded.
 std::optional<std::string_view> FindModuleResource(const std::string& name, const char* type);
 

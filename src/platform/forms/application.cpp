@@ -1,7 +1,5 @@
 #include "platform/forms/application.h"
 
-#include <array>
-
 #include "platform/base/event.h"
 #include "platform/base/files.h"
 #include "platform/base/guard.h"
@@ -36,8 +34,7 @@ private:
 };
 
 std::string ProgramName() {
-    std::array<char, 2 * MAX_PATH> path{};
-    const std::string name = ExtractFileName({path.data(), ::GetModuleFileNameA(nullptr, path.data(), path.size())});
+    const std::string name = ExtractFileName(ProgramFileName());
     return name.substr(0, FindLastOf(name, "."));
 }
 
