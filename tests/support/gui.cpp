@@ -197,6 +197,11 @@ void ChooseLine(HWND list, int index) {
     TellParent(list, IsComboBox(list) ? CBN_SELCHANGE : LBN_SELCHANGE);
 }
 
+void Type(HWND edit, const std::string& text) {
+    ::SendMessageA(edit, EM_SETSEL, 0, -1);
+    ::SendMessageA(edit, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
 void PressButton(HWND parent, std::string_view text) {
     if (HWND button = FindChild(parent, text)) {
         EXPECT_TRUE(::IsWindowEnabled(button)) << text << " is disabled";

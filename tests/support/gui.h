@@ -57,6 +57,9 @@ std::vector<std::string> LinesOf(HWND list);
 /// Chooses a line of a list box or a combo box and tells the parent, as a click does.
 void ChooseLine(HWND list, int index);
 
+/// Types over the text of an edit.
+void Type(HWND edit, const std::string& text);
+
 /// Clicks the button with a text; returns when its handler has run.
 void PressButton(HWND parent, std::string_view text);
 

@@ -26,11 +26,6 @@ protected:
     ComPtr<IPropertyPage> m_page = Query<IPropertyPage>(kLabelPageEntry.Create(kLabelPageEntry).Get());
 };
 
-void Type(HWND edit, const char* text) {
-    ::SendMessageA(edit, EM_SETSEL, 0, -1);
-    ::SendMessageA(edit, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text));
-}
-
 TEST_F(PropertyPage, ShowsItsFormInTheFrameAndAppliesItsEdits) {
     Lamp().Label = "Desk";
     m_page->SetPageSite(m_site.Get());
