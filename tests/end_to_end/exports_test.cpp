@@ -2,10 +2,13 @@
 
 #include <objbase.h>
 
+#include <algorithm>
 #include <thread>
+#include <vector>
 
 #include <gmock/gmock.h>
 
+#include "../../src/controls/type_library/identifiers.h"
 #include "end_to_end/environment.h"
 
 namespace lingotrove::test {
@@ -43,6 +46,41 @@ void LoadUseAndUnload() {
     ::FreeLibrary(library);
     EXPECT_FALSE(::GetModuleHandleA(LibraryPath().c_str()));
     EXPECT_FALSE(ThreadHasOle());
+}
+
+int FreeThreadLocalSlots() {
+    std::vector<DWORD> slots;
+    for (DWORD slot = ::TlsAlloc(); slot != TLS_OUT_OF_INDEXES; slot = ::TlsAlloc()) {
+        slots.push_back(slot);
+    }
+    return std::ranges::count_if(slots, &::TlsFree);
+}
+
+/// Has a control fail a call, since an exception is what makes the compiler's run time take a slot.
+void LoadFailAndUnload() {
+    HMODULE library = ::LoadLibraryA(LibraryPath().c_str());
+    {
+        ComPtr<IClassFactory> factory;
+        Check(Call<HRESULT>(library, "DllGetClassObject", &kTranslatorIds.Class, &IID_IClassFactory,
+                            factory.GetAddressOf()));
+        ComPtr<IDispatch> translator;
+        Check(factory->CreateInstance(nullptr, IID_PPV_ARGS(translator.GetAddressOf())));
+        DISPPARAMS none{};
+        EXPECT_EQ(translator->Invoke(2, IID_NULL, 0, DISPATCH_PROPERTYPUT, &none, nullptr, nullptr, nullptr),
+                  DISP_E_BADPARAMCOUNT);
+    }
+    EXPECT_EQ(Call<HRESULT>(library, "DllCanUnloadNow"), S_OK);
+    ::FreeLibrary(library);
+    WNDCLASSA windowClass{};
+    EXPECT_FALSE(::GetClassInfoA(library, "_OCX_TOCXFrameWrapper", &windowClass));
+}
+
+TEST(Exports, UnloadingLeavesNoWindowClassAndNoThreadLocalSlotBehind) {
+    // The system's own libraries take theirs in the first round.
+    LoadFailAndUnload();
+    const int slots = FreeThreadLocalSlots();
+    LoadFailAndUnload();
+    EXPECT_EQ(FreeThreadLocalSlots(), slots);
 }
 
 TEST(Exports, StartTheLibraryAtTheFirstCallAndUnloadingStopsIt) {

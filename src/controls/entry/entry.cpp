@@ -7,6 +7,7 @@
 
 #include "activex/server/server.h"
 #include "controls/entry/library_state.h"
+#include "controls/entry/runtime_cleanup.h"
 #include "platform/base/guard.h"
 
 using namespace lingotrove;
@@ -36,6 +37,7 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE /*module*/, DWORD reason, void* process
             std::ignore = library.release();
         } else {
             library.reset();
+            ReleaseCompilerRuntime();
         }
     }
     return TRUE;
