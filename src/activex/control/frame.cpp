@@ -17,6 +17,10 @@ constexpr char kClassName[] = "_OCX_TOCXFrameWrapper";
 /// The window's own word that points to its frame.
 constexpr int kFrameWord = 0;
 
+TOcxFrame* FrameOf(HWND window) {
+    return reinterpret_cast<TOcxFrame*>(::GetWindowLongPtrA(window, kFrameWord));
+}
+
 WINDOWPLACEMENT PlacementOf(HWND window) {
     WINDOWPLACEMENT placement{};
     placement.length = sizeof placement;
@@ -38,9 +42,19 @@ TOcxFrame::~TOcxFrame() = default;
 
 void TOcxFrame::Destroy() noexcept {
     m_form.reset();
-    if (HWND window = m_handle; window && !::DestroyWindow(window)) {
-        // Another thread's window cannot be destroyed from here, and must not find its way back.
-        ::SetWindowLongPtrA(window, kFrameWord, 0);
+    if (Handle()) {
+        DiscardWindow(m_handle);
+    }
+}
+
+HWND TOcxFrame::Handle() const {
+    // A window that ends with its thread gets no last message, and its handle may go to somebody else's.
+    return FrameOf(m_handle) == this ? m_handle : nullptr;
+}
+
+void TOcxFrame::HandleNeeded() {
+    if (!Handle()) {
+        SetParentWindow(nullptr);
     }
 }
 
@@ -48,7 +62,7 @@ void TOcxFrame::SetParentWindow(HWND parent) {
     if (!parent) {
         parent = ProcessWide<FrameWindows>::Get().DefaultParentWindow();
     }
-    if (m_handle) {
+    if (Handle()) {
         ::SetParent(m_handle, parent);
         return;
     }
@@ -84,13 +98,13 @@ TOcxFrameForm& TOcxFrame::CreateFrameForm() {
 }
 
 void TOcxFrame::ShowFrame(bool visible) const {
-    if (m_handle && m_form && (m_form->Designing || !m_form->IsInvisibleAtRunTime())) {
+    if (Handle() && m_form && (m_form->Designing || !m_form->IsInvisibleAtRunTime())) {
         ::ShowWindow(m_handle, visible ? SW_SHOW : SW_HIDE);
     }
 }
 
 void TOcxFrame::SetFocus() const {
-    if (m_handle) {
+    if (Handle()) {
         ::SetFocus(m_handle);
     }
 }
@@ -100,14 +114,14 @@ void TOcxFrame::SetBoundsRect(const RECT& rect) {
     if (bounds == m_bounds) {
         return;
     }
-    if (m_handle && !::IsIconic(m_handle)) {
+    if (Handle() && !::IsIconic(m_handle)) {
         // The bounds that Windows grants are read back when it reports the change.
         ::SetWindowPos(m_handle, nullptr, bounds.Left, bounds.Top, bounds.Width, bounds.Height,
                        SWP_NOZORDER | SWP_NOACTIVATE);
         return;
     }
     m_bounds = bounds;
-    if (m_handle) {
+    if (Handle()) {
         WINDOWPLACEMENT placement = PlacementOf(m_handle);
         placement.rcNormalPosition = rect;
         ::SetWindowPlacement(m_handle, &placement);
@@ -126,7 +140,7 @@ void TOcxFrame::UpdateBounds() {
 }
 
 LRESULT CALLBACK lpfnFrameWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
-    auto* frame = reinterpret_cast<TOcxFrame*>(::GetWindowLongPtrA(window, kFrameWord));
+    TOcxFrame* frame = FrameOf(window);
     if (auto* const windows = ProcessWide<FrameWindows>::TryGet(); !frame && windows && windows->CreatingFrame) {
         frame = std::exchange(windows->CreatingFrame, nullptr);
         frame->SetHandle(window);
@@ -136,7 +150,6 @@ LRESULT CALLBACK lpfnFrameWindowProc(HWND window, UINT message, WPARAM wParam, L
     }
     if (message == WM_NCDESTROY) {
         ::SetWindowLongPtrA(window, kFrameWord, 0);
-        frame->m_handle = nullptr;
     }
     const ComPtr<IUnknown> alive(&frame->m_control);
     return Guard(0, [&] { return frame->FilterMessage(window, {message, wParam, lParam}); });

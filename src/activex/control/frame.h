@@ -25,8 +25,11 @@ public:
     TOcxFrame& operator=(const TOcxFrame&) = delete;
     ~TOcxFrame();
 
-    /// Null when the window has not been made, or has gone with the container's.
-    HWND Handle() const { return m_handle; }
+    /// Null when the window has not been made, or has gone with the container's or with its thread.
+    HWND Handle() const;
+
+    /// Makes the window, under the hidden default parent, when there is none.
+    void HandleNeeded();
 
     /// Moves the window into another, or with null under the hidden default parent. It is made, hidden, when there is
     /// none; `EOutOfResources` when that fails.

@@ -6,8 +6,18 @@
 
 namespace lingotrove {
 
+void DiscardWindow(HWND window) noexcept {
+    if (!::DestroyWindow(window)) {
+        ::SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&::DefWindowProcA));
+        ::PostMessageA(window, WM_CLOSE, 0, 0);
+    }
+}
+
 FrameWindows::~FrameWindows() {
-    m_defaultParent.reset();
+    ForgetDestroyedParents();
+    for (const auto& [thread, window] : m_defaultParents) {
+        DiscardWindow(window);
+    }
     // Windows would keep the classes, and their procedures, beyond the end of the module.
     for (const char* name : m_classNames) {
         ::UnregisterClassA(name, ThisModule());
@@ -27,18 +37,30 @@ void FrameWindows::Register(WNDCLASSA windowClass) {
 }
 
 HWND FrameWindows::DefaultParentWindow() noexcept {
-    if (!::IsWindow(m_defaultParent.get())) {
-        m_defaultParent.reset();
-        Guard([&] {
-            WNDCLASSA windowClass{};
-            windowClass.lpfnWndProc = &::DefWindowProcA;
-            windowClass.lpszClassName = "_ZoltaDefParentWnd";
-            Register(windowClass);
-            m_defaultParent.reset(::CreateWindowExA(0, windowClass.lpszClassName, "", WS_POPUP, 0, 0, 0, 0, nullptr,
-                                                    nullptr, ThisModule(), nullptr));
-        });
-    }
-    return m_defaultParent.get();
+    return Guard(nullptr, [&] {
+        ForgetDestroyedParents();
+        HWND& window = m_defaultParents[::GetCurrentThreadId()];
+        if (!window) {
+            window = CreateDefaultParentWindow();
+        }
+        return window;
+    });
+}
+
+HWND FrameWindows::CreateDefaultParentWindow() {
+    WNDCLASSA windowClass{};
+    windowClass.lpfnWndProc = &::DefWindowProcA;
+    windowClass.lpszClassName = "_ZoltaDefParentWnd";
+    Register(windowClass);
+    return ::CreateWindowExA(0, windowClass.lpszClassName, "", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, ThisModule(),
+                             nullptr);
+}
+
+void FrameWindows::ForgetDestroyedParents() {
+    std::erase_if(m_defaultParents, [](const auto& parent) {
+        const auto [thread, window] = parent;
+        return ::GetWindowThreadProcessId(window, nullptr) != thread;
+    });
 }
 
 }  // namespace lingotrove

@@ -32,6 +32,7 @@ STDMETHODIMP TViewObject2::Draw(DWORD aspect, LONG, void*, DVTARGETDEVICE*, HDC,
     }
     return Serve(E_UNEXPECTED, [&] {
         if (TOcxFrameForm* const form = Control().FrameForm()) {
+            Control().Frame().HandleNeeded();
             PaintUnscaled(*form, dc, {bounds->left, bounds->top});
         }
         return S_OK;

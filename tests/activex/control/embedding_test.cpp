@@ -1,9 +1,12 @@
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "activex/automation/invoke.h"
 #include "activex/control/himetric.h"
 #include "activex/control/lamp.h"
 #include "activex/control/recording_site.h"
+#include "platform/forms/application.h"
 #include "support/gui.h"
 #include "support/pictures.h"
 
@@ -160,6 +163,29 @@ TEST_F(Embedding, ComesBackAfterItsWindowsWereDestroyedUnderIt) {
     }
     m_control = kLampEntry.Create(kLampEntry);
     EXPECT_TRUE(::IsWindow(::GetParent(Frame())));
+}
+
+TEST_F(Embedding, KeepsToTheWindowsOfItsOwnThreadAndOutlivesIt) {
+    const ComPtr<IUnknown> first = m_control;
+    std::thread([&] {
+        m_control = kLampEntry.Create(kLampEntry);
+        EXPECT_EQ(::GetWindowThreadProcessId(::GetParent(Frame()), nullptr), ::GetCurrentThreadId());
+    }).join();
+    EXPECT_EQ(Frame(), nullptr);
+
+    const UniqueDC dc(::CreateCompatibleDC(nullptr));
+    const RECTL bounds{};
+    EXPECT_EQ(As<IViewObject>()->Draw(DVASPECT_CONTENT, -1, nullptr, nullptr, nullptr, dc.get(), &bounds, nullptr,
+                                      nullptr, 0),
+              S_OK);
+    Embed(false);
+    ASSERT_EQ(DoVerb(OLEIVERB_SHOW), S_OK);
+    EXPECT_TRUE(::IsWindowVisible(::GetWindow(Frame(), GW_CHILD)));
+
+    As<IOleObject>()->SetClientSite(nullptr);
+    std::thread([&] { m_control.Reset(); }).join();
+    Application().ProcessMessages();
+    EXPECT_THAT(ChildrenOf(m_site->Window.get()), IsEmpty()) << "released on another thread";
 }
 
 TEST_F(Embedding, SurvivesAContainerThatLetsGoInsideAnyOfItsCalls) {
