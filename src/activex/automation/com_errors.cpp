@@ -1,6 +1,5 @@
 #include "activex/automation/com_errors.h"
 
-#include <new>
 #include <string>
 
 #include "activex/automation/bstr.h"
@@ -13,13 +12,6 @@ void OleCheck(HRESULT result) {
     if (FAILED(result)) {
         throw EOleError(result);
     }
-}
-
-HRESULT ResultOf(const std::exception& error) noexcept {
-    if (const auto* oleError = dynamic_cast<const EOleError*>(&error)) {
-        return oleError->Result();
-    }
-    return dynamic_cast<const std::bad_alloc*>(&error) ? E_OUTOFMEMORY : E_FAIL;
 }
 
 HRESULT DispHandleException(std::string_view description, WORD code, EXCEPINFO* info, std::string_view source) {

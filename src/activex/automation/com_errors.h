@@ -4,12 +4,9 @@
 
 #include <oleauto.h>
 
-#include <concepts>
-#include <exception>
 #include <string_view>
 
 #include "platform/base/errors.h"
-#include "platform/base/guard.h"
 
 namespace lingotrove {
 
@@ -47,17 +44,6 @@ public:
 
 /// Raises `EOleError` for a failure; every kind of success passes.
 void OleCheck(HRESULT result);
-
-/// The result that stands for an exception: that of an `EOleError`, else E_OUTOFMEMORY or E_FAIL.
-HRESULT ResultOf(const std::exception& error) noexcept;
-
-/// The boundary of a COM method: the result of `body`, or the one that stands for its exception.
-template <std::invocable Body>
-HRESULT ComGuard(Body&& body) noexcept {
-    HRESULT result = E_FAIL;
-    Guard([&] { result = body(); }, [&](const std::exception& error) { result = ResultOf(error); });
-    return result;
-}
 
 /// Describes a failure to the caller of Invoke: DISP_E_EXCEPTION, or E_FAIL when it gave no room for that.
 HRESULT DispHandleException(std::string_view description, WORD code, EXCEPINFO* info, std::string_view source);

@@ -112,7 +112,9 @@ double OleVarToFloat(const VARIANT& value) {
 }
 
 TDateTime OleVarToDateTime(const VARIANT& value) {
-    return {Converted(VT_DATE, value).date};
+    // Every number is a count of days, even one that automation does not take for a date.
+    const std::optional<Variant> date = OleVarChangeType(VT_DATE, value);
+    return {date ? date->date : OleVarToFloat(value)};
 }
 
 std::string OleVarToStr(const VARIANT& value) {

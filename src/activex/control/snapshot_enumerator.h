@@ -38,15 +38,19 @@ public:
             return E_POINTER;
         }
         const auto first = m_items.begin() + m_position;
-        const HRESULT result = Skip(count);
-        const Element* const end = std::transform(first, m_items.begin() + m_position, elements, HandOut);
+        Skip(count);
+        const ULONG delivered = std::transform(first, m_items.begin() + m_position, elements, HandOut) - elements;
         if (fetched) {
-            *fetched = end - elements;
+            *fetched = delivered;
         }
-        return result;
+        return delivered == count ? S_OK : S_FALSE;
     }
 
     STDMETHODIMP Skip(ULONG count) override {
+        // A count that a Visual Basic host takes for a negative one moves nothing.
+        if (static_cast<LONG>(count) < 0) {
+            return S_OK;
+        }
         const std::size_t left = m_items.size() - m_position;
         m_position += std::min<std::size_t>(count, left);
         return count <= left ? S_OK : S_FALSE;

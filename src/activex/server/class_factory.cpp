@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <exception>
 
-#include "activex/automation/com_errors.h"
 #include "activex/server/register_table.h"
+#include "platform/base/guard.h"
 
 namespace lingotrove {
 namespace {
@@ -30,7 +30,7 @@ public:
     }
 
     STDMETHODIMP LockServer(BOOL lock) override {
-        return ComGuard([&] {
+        return Guard(E_UNEXPECTED, [&] {
             int& count = RegisterTable().LockCount;
             count = lock ? count + 1 : std::max(count - 1, 0);
             return S_OK;

@@ -13,6 +13,7 @@ TEST(Variant, ConvertsByAutomationsRulesAndReadsThroughReferences) {
     EXPECT_EQ(OleVarToInt(Variant(2.5)), 2);
     EXPECT_EQ(OleVarToInt(Variant(3.5)), 4);
     EXPECT_EQ(OleVarToInt(Variant("12")), 12);
+    EXPECT_EQ(OleVarToDateTime(Variant("36526")).Days, 36526);
     EXPECT_EQ(OleVarToStr(Variant()), "");
     EXPECT_EQ(OleVarToChar(Variant("Yes")), 'Y');
     EXPECT_EQ(OleVarToChar(Variant("")), '\0');
@@ -61,11 +62,8 @@ TEST(VariantCp932, CountsCharactersAndNotBytes) {
     EXPECT_EQ(OleVarToStr(text), "\x93\xFA\x96\x7B!");
 }
 
-TEST(ComGuard, TurnsEachExceptionIntoAResult) {
-    EXPECT_EQ(ComGuard([] { return S_FALSE; }), S_FALSE);
-    EXPECT_EQ(ComGuard([]() -> HRESULT { throw EOleError(STG_E_MEDIUMFULL); }), STG_E_MEDIUMFULL);
-    EXPECT_EQ(ComGuard([]() -> HRESULT { throw std::bad_alloc(); }), E_OUTOFMEMORY);
-    EXPECT_EQ(ComGuard([]() -> HRESULT { throw 1; }), E_FAIL);
+TEST(OleCheck, RaisesForAFailureOnly) {
+    EXPECT_NO_THROW(OleCheck(S_FALSE));
     EXPECT_RAISES(OleCheck(E_OUTOFMEMORY), EOleError, "OLE Error: -2147024882");
 }
 

@@ -136,6 +136,7 @@ TEST_F(Connections, AnEnumeratorIsASnapshotThatKeepsTheControl) {
     m_control.Reset();
     EXPECT_TRUE(Query<IOleObject>(all.Get()));
     EXPECT_EQ(all->Skip(1), S_OK);
+    EXPECT_EQ(all->Skip(static_cast<ULONG>(-1)), S_OK);
     ComPtr<IEnumConnections> clone;
     ASSERT_EQ(all->Clone(&clone), S_OK);
     EXPECT_EQ(all->Skip(3), S_FALSE);
