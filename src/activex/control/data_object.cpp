@@ -59,13 +59,12 @@ STDMETHODIMP TDataObject::SetData(FORMATETC* format, STGMEDIUM* medium, BOOL rel
     if (FAILED(offer)) {
         return offer;
     }
-    return Serve(E_FAIL, [&] {
-        const HRESULT result = offer == S_OK ? LoadFromMedium(Control(), *medium) : DV_E_FORMATETC;
-        if (release) {
-            ::ReleaseStgMedium(medium);
-        }
-        return result;
-    });
+    const HRESULT result =
+        offer == S_OK ? Serve(E_FAIL, [&] { return LoadFromMedium(Control(), *medium); }) : DV_E_FORMATETC;
+    if (release) {
+        ::ReleaseStgMedium(medium);
+    }
+    return result;
 }
 
 STDMETHODIMP TDataObject::EnumFormatEtc(DWORD direction, IEnumFORMATETC** formats) {

@@ -9,11 +9,7 @@ TDispatch::TDispatch(TOcxControl& control)
       m_control(control) {}
 
 TComponent& TDispatch::RequireComponent() const {
-    TComponent* const component = m_control.Component();
-    if (!component) {
-        throw EMemberResult(E_FAIL);
-    }
-    return *component;
+    return m_control.RequireComponent();
 }
 
 }  // namespace lingotrove

@@ -30,7 +30,11 @@ ComPtr<IStorage> NewMemoryStorage() {
 }
 
 HRESULT SaveInto(TOcxControl& control, IStream* stream) {
-    return stream ? control.SaveToStream(stream) : DV_E_FORMATETC;
+    if (!stream) {
+        return DV_E_FORMATETC;
+    }
+    control.SaveToStream(*stream);
+    return S_OK;
 }
 
 HRESULT SaveInto(TOcxControl& control, IStorage* storage) {
@@ -86,7 +90,11 @@ HRESULT LoadFromStorage(TOcxControl& control, IStorage* storage) {
         return storage ? storage->OpenStream(kTransferStream, nullptr, STGM_READ | STGM_SHARE_EXCLUSIVE, 0, opened)
                        : E_FAIL;
     });
-    return stream ? control.LoadFromStream(stream.Get()) : DV_E_FORMATETC;
+    if (!stream) {
+        return DV_E_FORMATETC;
+    }
+    control.LoadFromStream(*stream.Get());
+    return S_OK;
 }
 
 HRESULT LoadFromMedium(TOcxControl& control, const STGMEDIUM& medium) {
@@ -94,7 +102,11 @@ HRESULT LoadFromMedium(TOcxControl& control, const STGMEDIUM& medium) {
     case TYMED_ISTORAGE:
         return LoadFromStorage(control, medium.pstg);
     case TYMED_ISTREAM:
-        return control.LoadFromStream(medium.pstm);
+        if (!medium.pstm) {
+            return control.FrameForm() ? E_FAIL : S_OK;
+        }
+        control.LoadFromStream(*medium.pstm);
+        return S_OK;
     default:
         return DV_E_FORMATETC;
     }

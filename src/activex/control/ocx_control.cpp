@@ -33,16 +33,6 @@ T ReadAmbient(ComPtr<IDispatch> ambients, DISPID id, T fallback) {
     return Guard(fallback, [&] { return OleVarTo<T>(value); });
 }
 
-/// Runs a save or a load, with the control held meanwhile.
-HRESULT Transfer(TOcxControl& control, IStream* stream, void (*transfer)(TComponent&, IStream&)) noexcept {
-    if (!control.FrameForm()) {
-        return S_OK;
-    }
-    const ComPtr<IUnknown> alive(&control);
-    TComponent* const component = control.Component();
-    return component && stream && Guard([&] { transfer(*component, *stream); }) ? S_OK : E_FAIL;
-}
-
 }  // namespace
 
 TOcxControl::TOcxControl(const TOleRegisterEntry& entry)
@@ -65,7 +55,7 @@ TOcxControl::~TOcxControl() {
 void TOcxControl::Finish(std::unique_ptr<TDispatch> dispatch) {
     m_dispatch = std::move(dispatch);
     Guard([&] {
-        m_frame->SetParentWindow(nullptr);
+        m_frame->HandleNeeded();
         CreateComponent();
         if (TOcxFrameForm* const form = FrameForm()) {
             form->Show();
@@ -125,19 +115,34 @@ void TOcxControl::AmbientChanged(DISPID id) {
     pass(DISPID_AMBIENT_UIDEAD, &TOcxControl::SetUIDead, false);
 }
 
-HRESULT TOcxControl::SaveToStream(IStream* stream) noexcept {
-    return Transfer(*this, stream, [](TComponent& component, IStream& target) {
-        TWriter writer;
-        writer.WriteComponent(component);
-        WritePropertyRecord(target, writer.Bytes());
-    });
+TComponent& TOcxControl::RequireComponent() const {
+    TComponent* const component = FindComponent();
+    if (!component) {
+        throw EMemberResult(E_FAIL);
+    }
+    return *component;
 }
 
-HRESULT TOcxControl::LoadFromStream(IStream* stream) noexcept {
-    return Transfer(*this, stream, [](TComponent& component, IStream& source) {
-        const std::string data = ReadPropertyRecord(source);
-        TReader(data).ReadComponent(component);
-    });
+std::optional<std::string> TOcxControl::StoredData() const {
+    if (!FrameForm()) {
+        return std::nullopt;
+    }
+    TWriter writer;
+    writer.WriteComponent(RequireComponent());
+    return std::string(writer.Bytes());
+}
+
+void TOcxControl::SaveToStream(IStream& stream) const {
+    if (const auto data = StoredData()) {
+        WritePropertyRecord(stream, *data);
+    }
+}
+
+void TOcxControl::LoadFromStream(IStream& stream) {
+    if (FrameForm()) {
+        const std::string data = ReadPropertyRecord(stream);
+        TReader(data).ReadComponent(RequireComponent());
+    }
 }
 
 std::string TOcxControl::GetDisplayString(DISPID id) const {

@@ -73,6 +73,9 @@ public:
         return dynamic_cast<T*>(FindComponent());
     }
 
+    /// The component. When there is none, the host's call ends with E_FAIL.
+    TComponent& RequireComponent() const;
+
     /// Reads one of the container's ambient properties anew, or with DISPID_UNKNOWN all of them.
     void AmbientChanged(DISPID id);
 
@@ -83,9 +86,12 @@ public:
     /// Lets a descendant change a size in pixels that the host asks for or is told.
     virtual void AdjustExtent(SIZE& /*size*/) const {}
 
-    /// These keep the component in one property record; a control without a frame form keeps nothing.
-    HRESULT SaveToStream(IStream* stream) noexcept;
-    HRESULT LoadFromStream(IStream* stream) noexcept;
+    /// The component as it is streamed into a property record; a control without a frame form keeps nothing.
+    std::optional<std::string> StoredData() const;
+
+    /// These write and read the record of that data, and raise when they cannot.
+    void SaveToStream(IStream& stream) const;
+    void LoadFromStream(IStream& stream);
 
     /// The text that a property browser shows in place of a value; it asks only for those that were added.
     bool HasDisplayString(DISPID id) const { return m_displayStrings.contains(id); }

@@ -3,8 +3,29 @@
 #include <ole2.h>
 
 #include "activex/control/media.h"
+#include "activex/control/property_record.h"
 
 namespace lingotrove {
+
+STDMETHODIMP TPersistStreamInit::Load(IStream* stream) {
+    if (!stream) {
+        return E_POINTER;
+    }
+    return Serve(E_FAIL, [&] {
+        Control().LoadFromStream(*stream);
+        return S_OK;
+    });
+}
+
+STDMETHODIMP TPersistStreamInit::Save(IStream* stream, BOOL /*clearDirty*/) {
+    if (!stream) {
+        return E_POINTER;
+    }
+    return Serve(E_FAIL, [&] {
+        Control().SaveToStream(*stream);
+        return S_OK;
+    });
+}
 
 HRESULT TPersistStorage::CheckCanInitialize(const IStorage* storage) const {
     if (m_state != State::New) {
@@ -51,15 +72,24 @@ STDMETHODIMP TPersistStorage::Save(IStorage* storage, BOOL sameAsLoad) {
         return E_POINTER;
     }
     return Serve(E_FAIL, [&] {
+        // This comes first, so that a component that cannot be saved does not cost the storage its earlier record.
+        const std::optional<std::string> data = Control().StoredData();
+
+        if (!sameAsLoad && storage == m_storage.Get()) {
+            // A stream that is open cannot be replaced.
+            m_contents.Reset();
+        }
         ComPtr<IStream> stream = sameAsLoad ? m_contents : nullptr;
-        HRESULT result = stream ? stream->Seek({}, STREAM_SEEK_SET, nullptr) : CreateContentsStream(*storage, stream);
-        if (SUCCEEDED(result)) {
-            result = Control().SaveToStream(stream.Get());
+        const HRESULT opened =
+            stream ? stream->Seek({}, STREAM_SEEK_SET, nullptr) : CreateContentsStream(*storage, stream);
+        if (FAILED(opened)) {
+            return opened;
         }
-        if (SUCCEEDED(result)) {
-            m_state = State::NoScribble;
+        if (data) {
+            WritePropertyRecord(*stream.Get(), *data);
         }
-        return result;
+        m_state = State::NoScribble;
+        return S_OK;
     });
 }
 

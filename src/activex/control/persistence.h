@@ -11,8 +11,8 @@ public:
 
     STDMETHODIMP GetClassID(CLSID* classId) override { return Answer(classId, ClassID()); }
     STDMETHODIMP IsDirty() override { return S_OK; }
-    STDMETHODIMP Load(IStream* stream) override { return stream ? Control().LoadFromStream(stream) : E_POINTER; }
-    STDMETHODIMP Save(IStream* stream, BOOL) override { return stream ? Control().SaveToStream(stream) : E_POINTER; }
+    STDMETHODIMP Load(IStream* stream) override;
+    STDMETHODIMP Save(IStream* stream, BOOL) override;
     STDMETHODIMP GetSizeMax(ULARGE_INTEGER*) override { return E_NOTIMPL; }
     STDMETHODIMP InitNew() override { return S_OK; }
 };

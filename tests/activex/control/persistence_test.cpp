@@ -125,6 +125,20 @@ TEST_F(Persistence, AStorageGoesThroughItsStatesAndIsLetGoOf) {
     EXPECT_EQ(LabelIn(first.Get()), "Changed after loading");
 }
 
+TEST_F(Persistence, AStorageKeepsItsRecordWhenASaveFails) {
+    const auto storage = NewStorage();
+    Lamp().Label = "Saved";
+    As<IPersistStorage>()->InitNew(storage.Get());
+    for (const BOOL sameAsLoad : {FALSE, TRUE}) {
+        EXPECT_EQ(As<IPersistStorage>()->Save(storage.Get(), sameAsLoad), S_OK);
+    }
+    EXPECT_EQ(LabelIn(storage.Get()), "Saved");
+
+    Lamp().Owner()->Destroy(Lamp());
+    EXPECT_EQ(As<IPersistStorage>()->Save(storage.Get(), TRUE), E_FAIL);
+    EXPECT_EQ(LabelIn(storage.Get()), "Saved");
+}
+
 TEST_F(Persistence, AForeignStorageLoadsAsNothingAndADamagedOneFails) {
     const auto storage = NewStorage();
     EXPECT_EQ(LabelIn(storage.Get()), "");
