@@ -61,8 +61,8 @@ TEST_F(Modules, MayBeDestroyedOrCreatedDuringAnOffer) {
     int lateOffers = 0;
     second.On("TranslateComponent", [&] { ++lateOffers; });
     first.On("TranslateComponent", [&] {
-        AddModule("Third", "Label").On("TranslateComponent", [&] { ++lateOffers; });
         form.Unload(second);
+        AddModule("Third", "Label").On("TranslateComponent", [&] { ++lateOffers; });
         form.Unload(first);
     });
 
