@@ -9,6 +9,31 @@
 namespace lingotrove {
 namespace {
 
+void AddControl(HostControls& controls, IUnknown* object) {
+    if (ComPtr<IDispatch> control = GetExtendedDispatch(object)) {
+        controls.push_back(std::move(control));
+    }
+}
+
+HostControls ControlsOf(IEnumUnknown& enumerator) {
+    HostControls controls;
+    ComPtr<IUnknown> object;
+    ULONG fetched = 0;
+    while (SUCCEEDED(enumerator.Next(1, object.ReleaseAndGetAddressOf(), &fetched)) && object) {
+        AddControl(controls, object.Get());
+    }
+    return controls;
+}
+
+HostControls ControlsOf(IDispatch& collection) {
+    HostControls controls;
+    const int count = DispGet<int>(&collection, "Count").value_or(0);
+    for (int index = 0; index < count; ++index) {
+        AddControl(controls, DispGetObject(&collection, "Item", {index}).Get());
+    }
+    return controls;
+}
+
 void ScaleProperties(const TComponentOCX& control, std::initializer_list<std::string_view> names, int multiplier,
                      int divisor) {
     for (const std::string_view name : names) {
@@ -97,29 +122,11 @@ ComPtr<IDispatch> TComponentOCX::GetContainer() const {
     return container ? container : DispGetObject(Dispatch.Get(), "Parent");
 }
 
-std::vector<ComPtr<IDispatch>> TComponentOCX::Children() {
-    std::vector<ComPtr<IDispatch>> children;
-    const auto add = [&](IUnknown* object) {
-        if (ComPtr<IDispatch> child = GetExtendedDispatch(object)) {
-            children.push_back(std::move(child));
-        }
-    };
-
-    const bool enumerate =
-        Enumerator && (!std::exchange(m_enumeratorUsed, true) || (!GetControls() && SUCCEEDED(Enumerator->Reset())));
-    if (enumerate) {
-        ComPtr<IUnknown> object;
-        ULONG fetched = 0;
-        while (SUCCEEDED(Enumerator->Next(1, object.ReleaseAndGetAddressOf(), &fetched)) && object) {
-            add(object.Get());
-        }
-    } else {
-        const int count = DispGet<int>(GetControls(), "Count").value_or(0);
-        for (int index = 0; index < count; ++index) {
-            add(DispGetObject(GetControls(), "Item", {index}).Get());
-        }
+HostControls TComponentOCX::Children() {
+    if (Enumerator && !m_enumerated) {
+        return m_enumerated.emplace(ControlsOf(*Enumerator.Get()));
     }
-    return children;
+    return GetControls() ? ControlsOf(*GetControls()) : m_enumerated.value_or(HostControls());
 }
 
 void TComponentOCX::ScaleBy(int multiplier, int divisor) {

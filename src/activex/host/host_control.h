@@ -15,6 +15,8 @@
 
 namespace lingotrove {
 
+using HostControls = std::vector<ComPtr<IDispatch>>;
+
 /// Lets one of the host's controls, which is reached through IDispatch, be treated like a component. What the control
 /// does not answer reads as 0 or as empty, and what it refuses is left undone. Lengths are in the host's own units.
 class TComponentOCX final : public TComponent {
@@ -61,9 +63,9 @@ public:
     /// Whether the control has an enumerator or a "Controls" collection.
     bool IsContainer() { return Enumerator || GetControls(); }
 
-    /// The children at this moment, as the host's code sees them: from the enumerator the first time, and later from
-    /// the collection if there is one.
-    std::vector<ComPtr<IDispatch>> Children();
+    /// The children as the host's code sees them: from the enumerator the first time, and later from the collection.
+    /// Without a collection they stay those that were enumerated.
+    HostControls Children();
 
     /// Scales the control's size, and the sizes and places of its children.
     void ScaleBy(int multiplier, int divisor);
@@ -76,7 +78,7 @@ private:
     IDispatch* GetControls();
 
     bool m_nameRead = false;
-    bool m_enumeratorUsed = false;
+    std::optional<HostControls> m_enumerated;
     std::optional<std::string> m_typeName;
     std::optional<int> m_cookie;
     std::optional<bool> m_hasFont;

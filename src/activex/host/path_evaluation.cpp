@@ -30,7 +30,7 @@ public:
         } else if (!index && step.Kind == StepKind::Indexed) {
             ProcessCollection(step, object, path);
         } else if (!step.Child) {
-            m_visit({object, step.Name, step.Kind == StepKind::Counted ? std::nullopt : index, path});
+            m_visit({object, step.Name, step.Kind != StepKind::Counted && index >= 0 ? index : std::nullopt, path});
         } else if (const ComPtr<IDispatch> inner = ReadObject(object, step.Name, index)) {
             ProcessNode(*step.Child, *inner.Get(), std::nullopt, path + "." + step.Child->Name);
         }
