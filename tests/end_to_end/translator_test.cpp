@@ -1,12 +1,18 @@
 #include <olectl.h>
 
 #include "end_to_end/translated_form.h"
+#include "support/lxtp_server.h"
+#include "support/private_settings.h"
 
 namespace lingotrove::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
 using Translator = TranslatedForm;
+
+constexpr int kTranslateSystemMenuOption = 128;
 
 TEST_F(Translator, FollowsTheLanguageFromTheNativeTexts) {
     Extender& list = form.Add("ListBox", "lstThings");
@@ -180,6 +186,86 @@ TEST_F(Translator, TranslatesTheHostThatItIsGivenWithTheFirstTranslatorsTable) {
     loose.Call("Translate");
     EXPECT_EQ(loose.Get("Host"), Value(form));
     EXPECT_EQ(label.Get("Caption"), "Name de");
+    EXPECT_EQ(form.Get("FontSize"), 9);
+}
+
+TEST_F(Translator, AsksAServerOnceAPassWithTheContextOfEachText) {
+    LxtpServer server;
+    server.Answer("OPEN", "0 5|6|1");
+    server.AddTranslation(1, "Name|frmMain|lblName", "Nimi");
+    server.AddTranslation(1, "Orders|frmMain|", "Tilaukset");
+    server.AddTranslation(2, "Name|frmMain|lblName", "Nachname");
+    ActiveXControl& remote = form.Embed("QoServerDictionary.Ctrl", "Remote");
+    remote.Put("Port", server.Port());
+    remote.Put("Timeout", 30'000);
+    remote.Put("Language", 1);
+    remote.Call("Open");
+    SetTargets("=*\r\nCaption\r\n");
+    translator.Put("Options", translator.Get("Options").Int() & ~kTranslateSystemMenuOption);
+    translator.Set("Dictionary", remote);
+    server.TakeRequests();
+
+    translator.Call("Translate");
+    EXPECT_THAT(server.TakeRequests(),
+                ElementsAre("CONTEXT Name|frmMain|lblName|Open|frmMain|cmdOpen|Orders|frmMain|"));
+    EXPECT_EQ(form.Get("Caption"), "Tilaukset");
+
+    form.Object().RemoveMember("Controls");
+    remote.Put("Language", 2);
+    EXPECT_EQ(form.Get("Caption"), "Orders");
+    EXPECT_EQ(translator.Call("DoTranslateContextString", button, "lblName", "Tag", "Name"), "Nachname");
+    EXPECT_EQ(label.Get("Caption"), "Nachname");
+
+    translator.Set("Dictionary", dictionary);
+    EXPECT_EQ(label.Get("Caption"), "Name");
+}
+
+TEST_F(Translator, MayBeCalledFromItsOwnEventsAndThoseOfItsDictionary) {
+    dictionary.On("OnLanguageChange", [&] { translator.Call("Translate"); });
+    translator.Call("Translate");
+    EXPECT_EQ(form.Get("FontSize"), 9);
+
+    ActiveXControl& other = form.Embed("QoFileDictionary.Ctrl", "Other");
+    SetUpDictionary(other, "Name\tOther name\tOther name he\r\n");
+    other.Call("Open");
+    bool first = true;
+    translator.On("OnAfterTranslate", [&] {
+        if (std::exchange(first, false)) {
+            translator.Set("Dictionary", other);
+            translator.Call("Translate");
+        }
+    });
+    translator.Call("Translate");
+    other.Put("Language", kHebrew);
+    EXPECT_EQ(label.Get("Caption"), "Other name he");
+
+    int refusals = 0;
+    translator.On("OnTranslate", [&] { refusals += FAILED(FailureOf([&] { translator.Call("Translate"); }).Result); });
+    translator.Call("Translate");
+    EXPECT_GT(refusals, 0);
+}
+
+TEST_F(Translator, TakesTheTableOfTheRootFolderWhileItIsDesigned) {
+    const PrivateSettings settings;
+    settings.Set("RootDir", folder.Path());
+    folder.Write("QOTARGET.DAT", "FORMAT=01.00\r\n=LABEL\r\nCaption\r\n");
+    translator.Put("Targets", "");
+    const std::string savedWithoutTable = translator.Save();
+    form.SetDesigning(true);
+
+    EXPECT_THAT(form.Embed("QoTranslator.Ctrl", "Bare", savedWithoutTable).Save(), Not(HasSubstr("=LABEL")));
+    ActiveXControl& dropped = form.Embed("QoTranslator.Ctrl", "Dropped");
+    EXPECT_EQ(dropped.Get("Targets"), "(default)");
+    dropped.Call("Translate");
+    EXPECT_EQ(label.Get("Caption"), "Name");
+
+    form.SetDesigning(false);
+    dropped.Call("Translate");
+    EXPECT_EQ(label.Get("Caption"), "Name de");
+
+    form.SetDesigning(true);
+    folder.Write("QOTARGET.DAT", "FORMAT=01.00\r\n=MENU\r\nCaption\r\n");
+    EXPECT_THAT(dropped.Save(), HasSubstr("=MENU"));
 }
 
 TEST_F(Translator, StoresItsTableAndKeepsItWhenAFileIsBad) {
@@ -221,8 +307,11 @@ TEST_F(Translator, OutlivesControlsThatAreUnloadedDuringAndBetweenPasses) {
 TEST_F(Translator, LetsGoOfItsFormWhenClosedEvenInTheMiddleOfAPass) {
     const Value kept = translator.Control();
     const ULONG unheld = label.References();
+    const ULONG formReferences = form.Object().References();
     translator.Call("Translate");
+    translator.Call("DoTranslateString", label, "Tag", "Open");
     EXPECT_GT(label.References(), unheld);
+    EXPECT_EQ(form.Object().References(), formReferences);
 
     translator.On("OnBeforeTranslate", [&] { form.Unload(translator); });
     dictionary.Put("Language", kHebrew);

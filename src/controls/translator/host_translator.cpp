@@ -15,11 +15,6 @@ namespace {
 
 constexpr DWORD kObjectsOfAForm = OLECONTF_EMBEDDINGS | OLECONTF_OTHERS | OLECONTF_ONLYUSER | OLECONTF_ONLYIFRUNNING;
 
-ComPtr<IOleContainer> ContainerOf(ComPtr<IOleClientSite> site) {
-    ComPtr<IOleContainer> container;
-    return site && SUCCEEDED(site->GetContainer(&container)) ? container : nullptr;
-}
-
 /// Nothing when the property cannot be read, or not as text.
 std::optional<Variant> ReadText(const ReachedProperty& property, DISPID id) {
     Variant value;
@@ -50,7 +45,6 @@ ComPtr<IDispatch> TQoTranslatorEx::GetHost() const {
 
 void TQoTranslatorEx::SetHost(ComPtr<IDispatch> host) {
     m_hostObject.Swap(host);
-    m_idleHost.reset();
 }
 
 void TQoTranslatorEx::ReleaseHost() {
@@ -58,16 +52,6 @@ void TQoTranslatorEx::ReleaseHost() {
     UnBind();
     m_bidirectionalStates.Clear();
     SetHost(nullptr);
-}
-
-TComponent* TQoTranslatorEx::GetHostComponent() {
-    if (m_pass) {
-        return m_pass->host.get();
-    }
-    if (!m_idleHost) {
-        m_idleHost = FindHostForm();
-    }
-    return m_idleHost.get();
 }
 
 HWND TQoTranslatorEx::GetHandle() {
@@ -85,7 +69,6 @@ void TQoTranslatorEx::Translate() {
 
 void TQoTranslatorEx::DoTranslate() {
     Guard([this] {
-        m_idleHost.reset();
         // The form is wrapped anew, since it may have other controls by now.
         Pass pass{FindHostForm(), {}, {}};
         const ScopedValue running(m_pass, &pass);
@@ -98,8 +81,14 @@ void TQoTranslatorEx::DoTranslate() {
     }
 }
 
+ComPtr<IOleContainer> TQoTranslatorEx::FindContainer() const {
+    const ComPtr<IOleClientSite> site = TranslatorControl.Sites.ClientSite;
+    ComPtr<IOleContainer> container;
+    return site && SUCCEEDED(site->GetContainer(&container)) ? container : nullptr;
+}
+
 std::unique_ptr<TComponentOCX> TQoTranslatorEx::FindHostForm() const {
-    const ComPtr<IOleContainer> container = m_hostObject ? nullptr : ContainerOf(TranslatorControl.Sites.ClientSite);
+    const ComPtr<IOleContainer> container = m_hostObject ? nullptr : FindContainer();
     auto form = std::make_unique<TComponentOCX>(m_hostObject ? m_hostObject : Query<IDispatch>(container.Get()));
     if (ComPtr<IEnumUnknown> objects; container && SUCCEEDED(container->EnumObjects(kObjectsOfAForm, &objects))) {
         form->Enumerator = objects;
@@ -109,6 +98,19 @@ std::unique_ptr<TComponentOCX> TQoTranslatorEx::FindHostForm() const {
     }
     form->GetName();
     return form;
+}
+
+std::string TQoTranslatorEx::HostName() {
+    if (m_pass) {
+        return TQoTranslator::HostName();
+    }
+    return TComponentOCX(m_hostObject ? m_hostObject : Query<IDispatch>(FindContainer().Get())).GetName();
+}
+
+ObjectIdentity TQoTranslatorEx::GetIdentity(TComponent& component) {
+    // A container that closes its controls only when it is itself destroyed must not be kept alive by one of them.
+    const ObjectIdentity identity = IdentityOf(WrapperOf(component));
+    return &component == GetHostComponent() && !m_hostObject ? identity.Unheld() : identity;
 }
 
 void TQoTranslatorEx::TranslateComponent(TComponent& component, TQoRestrictions restrictions) {

@@ -51,6 +51,9 @@ public:
     std::string Targets_();
     void SetTargets_(std::string_view fileName);
 
+    /// Gives a translator that is being designed, and has not been told otherwise, the default table.
+    void LoadDefaultTable();
+
     /// Its own table, else that of the master translator, else null.
     const TOlePropertyManager* GetPropertyManager() const;
 
@@ -64,7 +67,8 @@ public:
     /// Unbinds and lets go of every object of the host, whose form holds this translator in turn.
     void ReleaseHost();
 
-    TComponent* GetHostComponent() override;
+    /// The form has a wrapper only during a pass.
+    TComponent* GetHostComponent() override { return m_pass ? m_pass->host.get() : nullptr; }
     HWND GetHandle() override;
     void Translate() override;
     void TranslateComponent(TComponent& component, TQoRestrictions restrictions) override;
@@ -89,7 +93,10 @@ private:
 
     // The walk.
     void DoTranslate() override;
+    ComPtr<IOleContainer> FindContainer() const;
     std::unique_ptr<TComponentOCX> FindHostForm() const;
+    std::string HostName() override;
+    ObjectIdentity GetIdentity(TComponent& component) override;
     void TranslateProperties(TComponent& component, TQoRestrictions restrictions) override;
     void TranslateProperty(TComponentOCX& control, const ReachedProperty& property, ComPtr<IDispatch>& lastHolder);
     void TranslateCustom(TComponent& component) override;
@@ -104,7 +111,6 @@ private:
     bool ScaleHost(TComponent& host, int multiplier, int divisor) override;
 
     // Mirroring.
-    ObjectIdentity GetIdentity(TComponent& component) override { return IdentityOf(WrapperOf(component)); }
     std::shared_ptr<TQoBidirectionalState> CreateBidirectionalState(TComponent& component) override;
     void FlipControl(TComponent& component, TQoBidirectionalState& state) override;
     void UnFlipControl(TComponent& component, TQoBidirectionalState& state) override;
@@ -113,7 +119,6 @@ private:
     std::string m_targets{kDefaultSetting};
     std::optional<TOlePropertyManager> m_propertyManager;
     ComPtr<IDispatch> m_hostObject;
-    std::unique_ptr<TComponentOCX> m_idleHost;  ///< the host's wrapper for calls between passes
     Pass* m_pass = nullptr;
     bool m_releaseAfterPass = false;
 };

@@ -19,8 +19,7 @@ std::string SelectedFace(const std::string& name, int charset) {
 }  // namespace
 
 FontChoice TQoTranslatorEx::GetHostFont() {
-    const std::unique_ptr<TComponentOCX> form = FindHostForm();
-    return form ? FontChoice{form->GetFontName(), form->GetFontSize()} : FontChoice{};
+    return {m_pass->host->GetFontName(), m_pass->host->GetFontSize()};
 }
 
 void TQoTranslatorEx::UpdateFont() {
@@ -28,8 +27,7 @@ void TQoTranslatorEx::UpdateFont() {
 }
 
 std::optional<int> TQoTranslatorEx::LanguageCharset() const {
-    const std::shared_ptr<TQoLanguage> language = Dictionary() ? Dictionary()->ActiveLanguageData() : nullptr;
-    return language ? std::optional<int>(language->Charset) : std::nullopt;
+    return Dictionary() ? std::optional<int>(Dictionary()->ActiveLanguageData()->Charset) : std::nullopt;
 }
 
 std::string TQoTranslatorEx::GetActualFontName(const std::string& name, int charset) {

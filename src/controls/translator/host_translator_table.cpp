@@ -57,23 +57,25 @@ std::string TQoTranslatorEx::Targets_() {
 }
 
 void TQoTranslatorEx::SetTargets_(std::string_view fileName) {
-    if (ComponentState().Has(csReading)) {
-        // The table itself follows in the stored data.
-        m_targets = fileName == kStoredEmptyName ? "" : fileName;
-        return;
-    }
-
-    m_targets = fileName;
+    // While it is being read, the table itself follows in the stored data.
+    const bool reading = ComponentState().Has(csReading);
+    m_targets = reading && fileName == kStoredEmptyName ? "" : fileName;
     const std::string file = m_targets == kDefaultSetting && IsDesigning() ? DefaultTargetsFileName() : m_targets;
     if (m_targets.empty()) {
         m_propertyManager.reset();
-    } else if (FileExists(file)) {
+    } else if (!reading && FileExists(file)) {
         TOlePropertyManager table;
         table.LoadFromFile(file);
         if (table.Failed()) {
             throw Exception("Failed to set new Targets value");
         }
         KeepTable(std::move(table));
+    }
+}
+
+void TQoTranslatorEx::LoadDefaultTable() {
+    if (IsDesigning() && !m_propertyManager && m_targets == kDefaultSetting) {
+        ReloadTable();
     }
 }
 

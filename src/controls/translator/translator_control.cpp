@@ -109,6 +109,13 @@ void TQoTranslatorOCX::CreateComponent() {
     };
 }
 
+void TQoTranslatorOCX::SetUserMode(bool userMode) {
+    TLingoLangOCX::SetUserMode(userMode);
+    if (auto* const engine = Component<TQoTranslatorEx>()) {
+        engine->LoadDefaultTable();
+    }
+}
+
 TQoTranslatorEx& TQoTranslatorOCX::Engine() const {
     return Dispatch().Component<TQoTranslatorEx>();
 }

@@ -37,6 +37,7 @@ private:
     ~TQoTranslatorOCX() override;
 
     void CreateComponent() override;
+    void SetUserMode(bool userMode) override;
     TQoTranslatorEx& Engine() const;
 
     bool m_bindingResolved = false;

@@ -2,10 +2,16 @@
 
 namespace lingotrove {
 
-ObjectIdentity::ObjectIdentity(IDispatch* hostObject) : m_hostObject(hostObject) {
-    if (hostObject && (FAILED(m_hostObject.As(&m_hostKey)) || !m_hostKey)) {
-        m_hostKey = hostObject;
+ObjectIdentity::ObjectIdentity(IDispatch* hostObject) : m_hostObject(hostObject), m_hostKey(hostObject) {
+    if (Microsoft::WRL::ComPtr<IUnknown> unknown; hostObject && SUCCEEDED(m_hostObject.As(&unknown)) && unknown) {
+        m_hostKey = unknown.Get();
     }
+}
+
+ObjectIdentity ObjectIdentity::Unheld() const {
+    ObjectIdentity unheld = *this;
+    unheld.m_hostObject.Reset();
+    return unheld;
 }
 
 }  // namespace lingotrove

@@ -19,7 +19,10 @@ public:
     /// Holds a reference. All interfaces of one COM object give the same key; null stands for no object.
     explicit ObjectIdentity(IDispatch* hostObject);
 
-    const void* Key() const { return m_hostKey ? m_hostKey.Get() : m_object.Identity(); }
+    /// The same key without the reference, for an object of the host that outlives the translator.
+    ObjectIdentity Unheld() const;
+
+    const void* Key() const { return m_hostKey ? m_hostKey : m_object.Identity(); }
     bool IsDestroyed() const { return m_object.Identity() && !m_object; }
 
     /// Each is null for the other kind of object.
@@ -29,7 +32,7 @@ public:
 private:
     Weak<TObject> m_object;
     Microsoft::WRL::ComPtr<IDispatch> m_hostObject;
-    Microsoft::WRL::ComPtr<IUnknown> m_hostKey;
+    const void* m_hostKey = nullptr;
 };
 
 }  // namespace lingotrove

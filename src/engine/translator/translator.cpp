@@ -1,5 +1,7 @@
 #include "engine/translator/translator.h"
 
+#include <utility>
+
 #include "engine/dictionary/registry.h"
 #include "engine/translator/call_out.h"
 #include "engine/translator/target_detection.h"
@@ -50,15 +52,17 @@ TComponent* TQoTranslator::GetHostComponent() {
 }
 
 void TQoTranslator::Translate() {
-    if (m_nesting >= kMaxNesting) {
+    // A handler can ignore the error and call again for the next component, so it stands until all calls have ended.
+    m_runaway = m_nesting >= kMaxNesting || (m_runaway && m_nesting > 0);
+    if (m_runaway) {
         throw EQoLingo("The translator's event handlers keep translating again");
     }
     const auto alive = KeepAlive();
+    ++m_nesting;
     const auto leave = AtExit(*this, [this] { --m_nesting; });
 
     // A handler that calls in while the translator is binding gets a pass, and no second binding.
-    const bool nested = m_nesting++ > 0;
-    if (m_state.Has(qotsBound) || (nested && Dictionary() && Dictionary()->IsOpen())) {
+    if (m_state.Has(qotsBound) || (m_binding && Dictionary() && Dictionary()->IsOpen())) {
         RunPass();
     } else if (LinkDictionary()) {
         Bind();
@@ -165,10 +169,11 @@ bool TQoTranslator::LinkDictionary() {
 }
 
 void TQoTranslator::Bind() {
+    const auto done = AtExit(*this, [this, outer = std::exchange(m_binding, true)] { m_binding = outer; });
+    m_nativeFontKnown = false;
     if (!Dictionary()->IsOpen()) {
         CallOut(*this, [this] { Dictionary()->Open(); });
     }
-    m_nativeFont = GetHostFont();
     RunPass();
     CallOut(*this, [this] { DictionaryChanged(true, true); });
     if (Dictionary() && Dictionary()->IsOpen()) {

@@ -113,7 +113,10 @@ protected:
     virtual void TranslateProperties(TComponent& component, TQoRestrictions restrictions);
     virtual void TranslateCustom(TComponent& component);
 
-    /// The font that the host has now, and the one that it had when the translator bound.
+    /// The name of the form in the context of every lookup.
+    virtual std::string HostName();
+
+    /// The font that the host has now, and the one that it had before the first pass of this binding.
     virtual FontChoice GetHostFont();
     const FontChoice& NativeFont() const { return m_nativeFont; }
 
@@ -160,14 +163,16 @@ private:
     void UpdateScale();
     void UpdateMirroredState();
     bool IsAgainstNativeLayout() const { return m_readingOrder != NativeLayout; }
-    std::string HostName();
     std::string FindTranslation(const std::string& native, const std::string& componentName);
 
     TQoReadingOrder m_readingOrder = qoroLeftToRight;
     Weak<TComponent> m_hostComponent;
     TQoTranslatorTable m_table;
     FontChoice m_nativeFont;
-    int m_nesting = 0;  ///< the calls of `Translate` that are under way
+    bool m_nativeFontKnown = false;
+    bool m_binding = false;
+    int m_nesting = 0;       ///< the calls of `Translate` that are under way
+    bool m_runaway = false;  ///< they have nested too deeply
 };
 
 }  // namespace lingotrove

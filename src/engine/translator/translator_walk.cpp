@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "engine/translator/call_out.h"
 #include "engine/translator/modules.h"
 #include "engine/translator/property_walk.h"
@@ -12,6 +14,9 @@ void TQoTranslator::DoTranslate() {
     m_table.DropDestroyed();
     m_bidirectionalStates.DropDestroyed();
     m_translations.Clear();
+    if (!std::exchange(m_nativeFontKnown, true)) {
+        m_nativeFont = GetHostFont();
+    }
 
     if (Dictionary() && Dictionary()->GetTranslationMode() == qotmMultiple) {
         PreScan();
