@@ -2,6 +2,7 @@
 
 #include "dialogs/common/dialog_hook.h"
 #include "dialogs/common/registered_names.h"
+#include "dialogs/forms/localized_form.h"
 #include "platform/base/process_wide.h"
 
 namespace lingotrove {
@@ -10,6 +11,7 @@ namespace lingotrove {
 struct DialogsState {
     ProcessWide<RegisteredDialogNames> registeredNames;
     ProcessWide<DialogHooks> hooks;
+    ProcessWide<LocalizedFormSettings> formSettings;
 };
 
 }  // namespace lingotrove

@@ -46,16 +46,7 @@ void TCheckListBox::DrawItem(const DRAWITEMSTRUCT& item) {
     TCanvas canvas(item.hDC, Font());
     canvas.FillRect(item.rcItem, Color());
     ::DrawFrameControl(item.hDC, &mark, DFC_BUTTON, DFCS_BUTTONCHECK | DFCS_FLAT | (line.Checked ? DFCS_CHECKED : 0));
-    if (item.itemState & ODS_SELECTED) {
-        canvas.FillRect(text, clHighlight);
-        canvas.SetTextColor(clHighlightText);
-    }
-    if (item.itemState & ODS_FOCUS) {
-        ::DrawFocusRect(item.hDC, &text);
-    }
-    ::InflateRect(&text, -2, 0);
-    const UINT direction = IsRightToLeft() ? DT_RIGHT | DT_RTLREADING : DT_LEFT;
-    canvas.PaintText(line.Text, text, direction | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+    DrawLineText(canvas, item, text);
 }
 
 RECT TCheckListBox::MarkBounds(RECT line) const {

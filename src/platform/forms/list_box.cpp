@@ -58,6 +58,19 @@ void TCustomListBox::DblClick() {
     Fire(OnDblClick, *this);
 }
 
+void TCustomListBox::DrawLineText(TCanvas& canvas, const DRAWITEMSTRUCT& item, RECT text, UINT options) const {
+    if (item.itemState & ODS_SELECTED) {
+        canvas.FillRect(text, clHighlight);
+        canvas.SetTextColor(clHighlightText);
+    }
+    if (item.itemState & ODS_FOCUS) {
+        ::DrawFocusRect(item.hDC, &text);
+    }
+    ::InflateRect(&text, -2, 0);
+    const UINT direction = IsRightToLeft() ? DT_RIGHT | options : DT_LEFT;
+    canvas.PaintText(Lines().at(item.itemID).Text, text, direction | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+}
+
 void TCustomListBox::CreateParams(TCreateParams& params) const {
     TCustomListControl::CreateParams(params);
     params.WindowClass = "LISTBOX";

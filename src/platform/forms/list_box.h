@@ -30,6 +30,10 @@ protected:
     /// The user has double-clicked a line.
     virtual void DblClick();
 
+    /// For a box that draws its own lines: the text of one, with its selection and focus, into the room left for it.
+    /// `options` are further `DT_` options for a box that runs from right to left.
+    void DrawLineText(TCanvas& canvas, const DRAWITEMSTRUCT& item, RECT text, UINT options = DT_RTLREADING) const;
+
     void CreateParams(TCreateParams& params) const override;
     void WindowCreated() override;
     void Command(UINT code) override;

@@ -98,6 +98,12 @@ LRESULT TTreeView::WndProc(const TMessage& message) {
     if (message.Id == WM_PAINT && std::exchange(m_textsChanged, false)) {
         FontChanged();
     }
+    // The arrows move only from a node that is selected.
+    const bool arrow = message.Id == WM_KEYDOWN && (message.WParam == VK_DOWN || message.WParam == VK_UP);
+    if (arrow && !m_roots.empty() && !Selected()) {
+        SetSelected(m_roots.front().get());
+        return 0;
+    }
     return TWinControl::WndProc(message);
 }
 

@@ -1,0 +1,63 @@
+#include "dialogs/forms/input_box.h"
+
+#include "dialogs/forms/localized_form.h"
+#include "platform/forms/canvas.h"
+#include "platform/forms/dialog_buttons.h"
+#include "platform/forms/dialog_units.h"
+#include "platform/forms/edit.h"
+#include "platform/forms/label.h"
+
+namespace lingotrove {
+namespace {
+
+constexpr int kMaxLength = 255;
+
+class TQoInputForm final : public TQoLXForm {
+public:
+    TQoInputForm(std::string_view caption, std::string_view prompt, std::string_view value, TQoDictionary* dictionary)
+        : TQoLXForm(dictionary) {
+        const DialogUnits units = GetAveCharSize(TCanvas(Font()));
+        const auto place = [units](int left, int top, int width = 0, int height = 0) {
+            return TBounds{units.Horizontal(left), units.Vertical(top), units.Horizontal(width),
+                           units.Vertical(height)};
+        };
+        SetCaption(caption);
+        SetClientSize(units.Horizontal(180), units.Vertical(63));
+        Position = poScreenCenter;
+
+        auto& label = Add<TLabel>({"", prompt, place(8, 8)});
+        m_edit = &Add<TEdit>({"", value, place(8, 19, 164, 13)});
+        m_edit->SetMaxLength(kMaxLength);
+        m_edit->SelectAll();
+        label.FocusControl = m_edit;
+        AddOKButton(*this, place(38, 41, 50, 14));
+        AddCancelButton(*this, place(92, 41, 50, 14));
+        Translate();
+    }
+
+    std::string_view ClassName() const override { return "TQoInputForm"; }
+
+    const std::string& Value() const { return m_edit->Text(); }
+
+private:
+    TEdit* m_edit = nullptr;
+};
+
+}  // namespace
+
+bool QoInputQuery(std::string_view caption, std::string_view prompt, std::string& value, TQoDictionary* dictionary) {
+    TQoInputForm form(caption, prompt, value, dictionary);
+    if (form.ShowModal() != mrOk) {
+        return false;
+    }
+    value = form.Value();
+    return true;
+}
+
+std::string QoInputBox(std::string_view caption, std::string_view prompt, std::string value,
+                       TQoDictionary* dictionary) {
+    QoInputQuery(caption, prompt, value, dictionary);
+    return value;
+}
+
+}  // namespace lingotrove
