@@ -162,7 +162,9 @@ void TQoTranslator::UpdateMirroredState() {
     }
     m_state.Assign(qotsMirrored, IsAgainstNativeLayout());
     if (const HWND window = TQoTranslator::GetHandle()) {
-        ::SetWindowPos(window, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_FRAMECHANGED);
+        // A form that is not showing yet must not take the focus from the window that the user is in.
+        const UINT activation = ::IsWindowVisible(window) ? 0 : SWP_NOACTIVATE;
+        ::SetWindowPos(window, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_FRAMECHANGED | activation);
     }
 }
 
