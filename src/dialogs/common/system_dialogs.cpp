@@ -94,6 +94,19 @@ BOOL Show(BOOL(WINAPI* show)(Record*), Record& record, HookProcedure Record::*sl
     return show(&record);
 }
 
+/// Windows calls the set-up hook of a set-up dialog, and Wine its print hook.
+BOOL WINAPI PrintSetupDlg(PRINTDLGA* record) {
+    PRINTDLGA hookedTwice = *record;
+    hookedTwice.Flags |= PD_ENABLEPRINTHOOK;
+    hookedTwice.lpfnPrintHook = record->lpfnSetupHook;
+    const BOOL confirmed = ::PrintDlgA(&hookedTwice);
+
+    hookedTwice.Flags &= record->Flags | ~PD_ENABLEPRINTHOOK;
+    hookedTwice.lpfnPrintHook = record->lpfnPrintHook;
+    *record = hookedTwice;
+    return confirmed;
+}
+
 struct FileDialogKind {
     const char* title;
     std::span<const Caption> oldCaptions;
@@ -135,7 +148,7 @@ BOOL QoChooseFont(CHOOSEFONTA& record, TQoDictionary* dictionary, bool center, H
 
 BOOL QoPrintDlg(PRINTDLGA& record, TQoDictionary* dictionary, bool center, HWND parent) {
     if (record.Flags & PD_PRINTSETUP) {
-        return Show(::PrintDlgA, record, &PRINTDLGA::lpfnSetupHook, PD_ENABLESETUPHOOK,
+        return Show(PrintSetupDlg, record, &PRINTDLGA::lpfnSetupHook, PD_ENABLESETUPHOOK,
                     {{dictionary, "Print Setup", kPrintSetupCaptions}, center, parent});
     }
     return Show(::PrintDlgA, record, &PRINTDLGA::lpfnPrintHook, PD_ENABLEPRINTHOOK,
