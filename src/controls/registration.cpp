@@ -1,6 +1,7 @@
 #include "controls/registration.h"
 
 #include "activex/server/register_table.h"
+#include "controls/common_dialog/common_dialog_control.h"
 #include "controls/dictionaries/db_control.h"
 #include "controls/dictionaries/file_controls.h"
 #include "controls/dictionaries/odbc_control.h"
@@ -53,6 +54,8 @@ constexpr TOleRegisterEntry kControls[] = {
                                                                "Lingotrove QoServerDictionary", 5),
     Entry<TQoODBCDictionaryOCX, TQoODBCDictionaryDispatch>(kODBCDictionaryIds, "QoODBCDictionary.Ctrl",
                                                            "Lingotrove QoODBCDictionary", 8),
+    Entry<TQoCommonDialogOCX, TQoCommonDialogDispatch>(kCommonDialogIds, "QoCommonDialog.Ctrl",
+                                                       "Lingotrove QoCommonDialog", 0),
     Entry<TQoModuleOCX, TQoModuleDispatch>(kModuleIds, "QoModule.Ctrl", "Lingotrove QoModule", 0),
 };
 

@@ -1,0 +1,227 @@
+#include <windows.h>
+
+#include <commdlg.h>
+
+#include <gmock/gmock.h>
+
+#include "container/scriptable.h"
+#include "end_to_end/translated_form.h"
+#include "support/printers.h"
+#include "support/system_dialog.h"
+
+namespace lingotrove::test {
+namespace {
+
+using testing::StartsWith;
+
+constexpr int kNameBox = edt1;
+
+/// The control, with a common-dialog object and a printer object like those of Visual Basic.
+class CommonDialogControl : public TranslatedForm {
+protected:
+    CommonDialogControl() {
+        for (const char* member : {"ShowOpen", "ShowSave", "ShowColor", "ShowFont", "ShowPrinter"}) {
+            host->Method(member, [] { ADD_FAILURE() << "The host's own dialog was asked for"; });
+        }
+        printer->Method("EndDoc", [] {});
+        control.Set("CommonDialog", host);
+        control.Set("Printer", printer);
+        dictionary.Call("Open");
+    }
+
+    std::string TitleShownBy(const std::function<void()>& show) {
+        std::string title;
+        const auto user = Cancelling([&](HWND dialog) { title = TextOf(dialog); });
+        show();
+        return title;
+    }
+
+    std::string TitleOfOpen() {
+        return TitleShownBy([&] { EXPECT_EQ(control.Call("ShowOpen"), false); });
+    }
+
+    const ComPtr<Scriptable> host = Make<Scriptable>("CommonDialog");
+    const ComPtr<Scriptable> printer = Make<Scriptable>("Printer");
+    ActiveXControl& control = form.Embed("QoCommonDialog.Ctrl", "Dialogs");
+};
+
+class CommonDialogControlAlone : public CommonDialogControl {
+protected:
+    HDC Context() const { return static_cast<HDC>(LongToHandle(control.Get("hDC").Int())); }
+
+    const InstalledPrinters printers;
+};
+
+TEST_F(CommonDialogControl, RefusesObjectsThatAreNotWhatTheyShouldBe) {
+    EXPECT_EQ(control.Get("CommonDialog"), Value(host));
+    control.Set("Printer", host);
+    EXPECT_STREQ(FailureOf([&] { control.Call("ShowPrintDialog"); }).what(),
+                 "Invalid QoCommonDialog.Printer object: 58");
+    EXPECT_STREQ(FailureOf([&] { control.Call("ShowHelp"); }).what(), "Invalid QoCommonDialog.CommonDialog object: 53");
+
+    control.Put("CommonDialog", "no object");
+    EXPECT_EQ(control.Get("CommonDialog").Type(), VT_EMPTY);
+    const ComError error = FailureOf([&] { control.Call("ShowOpen"); });
+    EXPECT_STREQ(error.what(), "Invalid QoCommonDialog.CommonDialog object: 54");
+    EXPECT_EQ(error.Code, 1000);
+}
+
+TEST_F(CommonDialogControl, RunsActionsAndRaisesTheCancelErrorOnlyWhenAsked) {
+    EXPECT_EQ(TitleShownBy([&] { control.Put("Action", 2); }), "Save As");
+    EXPECT_EQ(control.Get("Action"), 2);
+    control.Put("Action", 7);
+    EXPECT_EQ(control.Get("Action"), 0);
+
+    int helped = 0;
+    host->Method("ShowHelp", [&] { ++helped; });
+    control.Put("Action", 6);
+    EXPECT_EQ(control.Call("ShowHelp"), true);
+    EXPECT_EQ(helped, 2);
+
+    host->Field("CancelError", true);
+    const auto user = Cancelling();
+    const ComError error = FailureOf([&] { control.Put("Action", 3); });
+    EXPECT_STREQ(error.what(), "Cancel button pressed");
+    EXPECT_EQ(error.Code, 32755);
+    EXPECT_EQ(error.Source, "Lingotrove QoCommonDialog");
+}
+
+TEST_F(CommonDialogControl, OpensFilesWithTheHostsSettingsAndWritesTheChoiceBack) {
+    constexpr int kFlags = OFN_ALLOWMULTISELECT | OFN_EXPLORER | OFN_NOCHANGEDIR;
+    host->Field("DialogTitle", "Orders").Field("InitDir", folder.Path() + '\\').Field("FileName", "first");
+    host->Field("Filter", "All|*.*|Texts|*.txt").Field("FilterIndex", 2).Field("Flags", kFlags);
+    const auto opener = Confirming([](HWND dialog) {
+        EXPECT_EQ(TextOf(dialog), "Orders de");
+        EXPECT_EQ(ItemText(dialog, kNameBox), "first");
+        EXPECT_EQ(ItemText(dialog, cmb1), "Texts");
+        Pick(dialog, cmb1, "All");
+        TypeInto(dialog, kNameBox, R"("a.txt" "b.txt")");
+    });
+    EXPECT_EQ(control.Call("ShowOpen"), true);
+    EXPECT_EQ(host->Get("FileName"), folder.Path() + " a.txt b.txt");
+    EXPECT_EQ(host->Get("FilterIndex"), 1);
+    EXPECT_EQ(host->Get("Flags"), kFlags);
+
+    host->Field("FileName", "new order")
+        .Field("DefaultExt", "ord")
+        .Field("FilterIndex", 2)
+        .Field("Flags", OFN_NOCHANGEDIR);
+    const auto saver = Confirming();
+    EXPECT_EQ(control.Call("ShowSave"), true);
+    EXPECT_EQ(host->Get("FileName"), folder.PathOf("new order.txt"));
+    EXPECT_EQ(host->Get("Flags"), OFN_NOCHANGEDIR | OFN_EXTENSIONDIFFERENT);
+}
+
+TEST_F(CommonDialogControl, UsesTheChosenDictionaryForAsLongAsThatLives) {
+    ActiveXControl& second = form.Embed("QoFileDictionary.Ctrl", "Second");
+    SetUpDictionary(second, "Open\tOpen second\r\n");
+    second.Call("Open");
+    EXPECT_EQ(TitleOfOpen(), "Open de");
+
+    control.Set("Dictionary", second);
+    EXPECT_EQ(control.Get("Dictionary"), second.Control());
+    EXPECT_EQ(TitleOfOpen(), "Open second");
+
+    const auto user = Cancelling([&](HWND dialog) {
+        form.Unload(second);
+        ::SendMessageA(dialog, WM_ACTIVATE, WA_ACTIVE, 0);
+    });
+    control.Call("ShowColor");
+    EXPECT_EQ(control.Get("Dictionary").Type(), VT_EMPTY);
+    EXPECT_EQ(TitleOfOpen(), "Open de");
+}
+
+TEST_F(CommonDialogControl, ExchangesColoursAndKeepsTheCustomOnes) {
+    constexpr int kRedBox = 706;
+    constexpr int kAddButton = 712;
+    constexpr int kCustomColors = 721;
+    host->Field("Color", RGB(10, 20, 30)).Field("Flags", CC_FULLOPEN);
+    const auto first = Confirming([](HWND dialog) {
+        Click(dialog, kAddButton);
+        TypeInto(dialog, kRedBox, "99");
+    });
+    EXPECT_EQ(control.Call("ShowColor"), true);
+    EXPECT_EQ(host->Get("Color"), RGB(99, 20, 30));
+
+    const auto second = Confirming([](HWND dialog) {
+        const RECT palette = BoundsOf(ItemOf(dialog, kCustomColors));
+        const LPARAM firstCell = MAKELPARAM(palette.left + 5, palette.top + 5);
+        ::SendMessageA(dialog, WM_LBUTTONDOWN, MK_LBUTTON, firstCell);
+        ::SendMessageA(dialog, WM_LBUTTONUP, 0, firstCell);
+    });
+    control.Call("ShowColor");
+    EXPECT_EQ(host->Get("Color"), RGB(10, 20, 30));
+}
+
+TEST_F(CommonDialogControl, ExchangesAFontEvenIfTheHostUnloadsItMeanwhile) {
+    host->Field("Flags", CF_BOTH | CF_EFFECTS | CF_LIMITSIZE).Field("Min", 10).Field("Max", 14);
+    host->Field("FontName", "DejaVu Sans").Field("FontSize", 12.0).Field("FontBold", true).Field("FontItalic", false);
+    host->Field("FontUnderline", true).Field("FontStrikethru", false);
+    const auto user = Confirming([&](HWND dialog) {
+        EXPECT_THAT(LinesOf(ItemOf(dialog, cmb3)), testing::ElementsAre("10", "11", "12", "14"));
+        Pick(dialog, cmb3, "14");
+        Click(dialog, chx1);
+        Click(dialog, chx2);
+        form.Unload(control);
+    });
+    IDispatch* const borrowed = control.Control().Dispatch();
+    DISPPARAMS none{};
+    EXPECT_EQ(borrowed->Invoke(52, IID_NULL, 0, DISPATCH_METHOD, &none, nullptr, nullptr, nullptr), S_OK);
+
+    const std::pair<const char*, Value> results[] = {{"FontName", "DejaVu Sans"}, {"FontSize", 14},
+                                                     {"FontBold", true},          {"FontItalic", false},
+                                                     {"FontUnderline", false},    {"FontStrikethru", true}};
+    for (const auto& [name, value] : results) {
+        EXPECT_EQ(host->Get(name), value) << name;
+    }
+}
+
+TEST_F(CommonDialogControlAlone, PrintsOnTheHostsPrinterAndHandsOutItsContext) {
+    printer->Field("DeviceName", "Studio").Field("DriverName", "wineps.drv").Field("Port", "FILE:");
+    host->Field("Flags", PD_PAGENUMS | PD_SELECTION | PD_DISABLEPRINTTOFILE).Field("Copies", 4);
+    host->Field("Min", 1).Field("Max", 9).Field("FromPage", 2).Field("ToPage", 3);
+    const auto user = Confirming([](HWND dialog) {
+        EXPECT_EQ(ItemText(dialog, cmb4), "Studio");
+        EXPECT_EQ(ItemText(dialog, edt3), "4");
+        EXPECT_TRUE(::IsDlgButtonChecked(dialog, rad3));
+        EXPECT_FALSE(::IsWindowEnabled(ItemOf(dialog, chx1)));
+        TypeInto(dialog, edt2, "8");
+        TypeInto(dialog, edt3, "2");
+    });
+    EXPECT_EQ(control.Call("ShowPrinter"), true);
+    EXPECT_EQ(host->Get("Copies"), 2);
+    EXPECT_EQ(host->Get("FromPage"), 2);
+    EXPECT_EQ(host->Get("ToPage"), 8);
+    EXPECT_EQ(host->Get("Flags"), PD_PAGENUMS | PD_DISABLEPRINTTOFILE);
+    EXPECT_THAT(InstalledPrinters::DefaultEntry(), StartsWith("Office,"));
+
+    HDC context = Context();
+    control.Put("hDC", control.Get("hDC"));
+    EXPECT_EQ(::GetDeviceCaps(context, LOGPIXELSX), 300);
+    control.Put("hDC", 0);
+    EXPECT_EQ(::GetObjectType(context), 0);
+}
+
+TEST_F(CommonDialogControlAlone, SetsUpPrinterAndPageAndCanMakeThePrinterTheDefault) {
+    printer->Field("DeviceName", "Unplugged");
+    host->Field("Flags", PD_PRINTSETUP | PD_RETURNIC).Field("PrinterDefault", true);
+    const auto printerUser = Confirming([](HWND dialog) {
+        EXPECT_EQ(TextOf(dialog), "Print Setup");
+        EXPECT_EQ(ItemText(dialog, cmb1), "Office");
+        Pick(dialog, cmb1, "Studio");
+    });
+    control.Put("Action", 5);
+    EXPECT_THAT(InstalledPrinters::DefaultEntry(), testing::MatchesRegex("Studio,.+,FILE:"));
+    EXPECT_LT(::GetDeviceCaps(Context(), HORZRES), ::GetDeviceCaps(Context(), VERTRES));
+
+    host->Field("Flags", PSD_DISABLEPAPER);
+    const auto pageUser = Confirming([](HWND dialog) {
+        EXPECT_FALSE(::IsWindowEnabled(ItemOf(dialog, cmb2)));
+        Click(dialog, rad2);
+    });
+    EXPECT_EQ(control.Call("ShowPageSetup"), true);
+    EXPECT_GT(::GetDeviceCaps(Context(), HORZRES), ::GetDeviceCaps(Context(), VERTRES));
+}
+
+}  // namespace
+}  // namespace lingotrove::test
