@@ -18,6 +18,9 @@ std::string Criteria(const std::string& column, std::string_view value) {
 
 }  // namespace
 
+RecordFields::RecordFields(ComPtr<IDispatch> recordset)
+    : m_recordset(std::move(recordset)), m_fields(DispGetObject(m_recordset.Get(), "Fields")) {}
+
 std::string RecordFields::Name(int column) const {
     return DispGet<std::string>(Field(column).Get(), "Name").value_or("");
 }
@@ -49,13 +52,13 @@ std::optional<RecordFields> Recordset::MoveToRecord(int index) const {
     if (FAILED(DispCall(object.Get(), "MoveFirst")) || FAILED(DispCall(object.Get(), "Move", {index}))) {
         return std::nullopt;
     }
-    const ComPtr<IDispatch> fields = DispGetObject(object.Get(), "Fields");
-    return fields ? std::optional(RecordFields(fields)) : std::nullopt;
+    const RecordFields fields(object);
+    return fields.Exist() ? std::optional(fields) : std::nullopt;
 }
 
 std::optional<RecordFields> Recordset::Find(std::string_view key) {
     const ComPtr<IDispatch> object = m_object;
-    const RecordFields fields(DispGetObject(object.Get(), "Fields"));
+    const RecordFields fields(object);
     const bool found = Search(object.Get(), fields, key) && !DispGet<bool>(object.Get(), "NoMatch").value_or(true);
     return found ? std::optional(fields) : std::nullopt;
 }

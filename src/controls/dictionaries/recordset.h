@@ -13,8 +13,9 @@ namespace lingotrove {
 /// The field collection of a recordset, which shows its current record. What cannot be read is empty or 0.
 class RecordFields final : public TableRow {
 public:
-    explicit RecordFields(ComPtr<IDispatch> fields) : m_fields(std::move(fields)) {}
+    explicit RecordFields(ComPtr<IDispatch> recordset);
 
+    bool Exist() const { return m_fields != nullptr; }
     std::string Name(int column) const;
 
     int ColumnCount() override;
@@ -24,6 +25,7 @@ public:
 private:
     ComPtr<IDispatch> Field(int column) const;
 
+    ComPtr<IDispatch> m_recordset;  ///< which closes, fields and all, with its last reference
     ComPtr<IDispatch> m_fields;
 };
 

@@ -1,0 +1,194 @@
+#include <gmock/gmock.h>
+
+#include "end_to_end/dictionaries/fixtures.h"
+#include "end_to_end/scripts.h"
+#include "support/gui.h"
+
+namespace lingotrove::test {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr auto kSetNotPermitted = static_cast<HRESULT>(0x800A0183);
+
+/// The strings of a list, each with its integer.
+std::vector<std::string> EntriesOf(const Value& list) {
+    std::vector<std::string> entries;
+    for (int index = 0; index < list.Get("Count").Int(); ++index) {
+        entries.push_back(list.Get("Strings", index).Text() + '=' + list.Get("Objects", index).Text());
+    }
+    return entries;
+}
+
+class DictionaryControl : public testing::Test {
+protected:
+    DictionaryControl() {
+        dictionary.Put("FileName", WriteSampleLxd(folder));
+        dictionary.Put("Language", 2);
+        dictionary.Call("Open");
+    }
+
+    TemporaryFolder folder;
+    Form form{"frmShop"};
+    ActiveXControl& dictionary = form.Embed("QoBinaryDictionary.Ctrl", "Dictionary");
+};
+
+TEST_F(DictionaryControl, LooksTextsUpAndComparesThem) {
+    EXPECT_EQ(dictionary.Call("Translate", "Open"), "Öffnen");
+    EXPECT_EQ(dictionary.Call("TranslateContext", "Open", "frmShop", "lblState"), "Offen");
+    EXPECT_EQ(dictionary.Call("TranslateContext", "Open", "lblState", "frmShop"), "Öffnen");
+    EXPECT_EQ(dictionary.Call("DoesContextTranslationExist", "Open", "frmShop", "lblState"), true);
+    EXPECT_EQ(dictionary.Call("DoesTranslationExist", "Shut"), false);
+    EXPECT_EQ(dictionary.Call("ContextType"), 3);
+    EXPECT_EQ(dictionary.Call("ContextCode"), 1);
+
+    dictionary.Put("MissingTranslation", 2);
+    EXPECT_EQ(dictionary.Call("Translate", "Shut"), "@Shut@");
+
+    EXPECT_EQ(dictionary.Call("CompareStr", "a", "A"), -1);
+    EXPECT_EQ(dictionary.Call("CompareText", "a", "A"), 0);
+
+    Extender& button = form.Add("CommandButton", "cmdOpen", "Open", {.Width = 10});
+    dictionary.Call("TranslateWindow", HandleToLong(button.Window()), "", true);
+    EXPECT_EQ(TextOf(button.Window()), "\326ffnen");
+    EXPECT_GT(BoundsOf(button.Window()).right, 10);
+}
+
+TEST_F(DictionaryControl, ChangesLanguageAndLocaleAndTellsTheHost) {
+    std::string events;
+    dictionary.On("OnLanguageChange", [&] { events += "language "; }).On("OnLocaleChange", [&] {
+        events += "locale ";
+    });
+    const auto state = [&] {
+        return std::tuple(dictionary.Call("ActiveLanguage").Int(), dictionary.Get("Locale").Int(),
+                          std::exchange(events, {}));
+    };
+
+    dictionary.Put("Language", 1);
+    EXPECT_EQ(state(), std::tuple(1, kFinnish, "language locale "));
+    dictionary.Put("Locale", kAustrian);
+    EXPECT_EQ(state(), std::tuple(1, kAustrian, "locale "));
+    EXPECT_EQ(dictionary.Call("LanguageLocale"), kFinnish);
+    EXPECT_EQ(dictionary.Get("PrimaryLanguage"), LANG_GERMAN);
+    EXPECT_EQ(dictionary.Get("SubLanguage"), SUBLANG_GERMAN_AUSTRIAN);
+    dictionary.Call("SynchronizeLanguage");
+    EXPECT_EQ(state(), std::tuple(2, kAustrian, "language "));
+    dictionary.Call("SynchronizeLocale");
+    EXPECT_EQ(state(), std::tuple(2, kGerman, "locale "));
+
+    EXPECT_EQ(dictionary.Call("LocaleToLanguage", 0x0807), 3);
+    EXPECT_EQ(dictionary.Call("DefaultLanguage"), 1);
+    EXPECT_EQ(dictionary.Call("NativeLocale"), LANG_ENGLISH);
+    EXPECT_EQ(dictionary.Call("IsEMUMember", kFinnish), true);
+    EXPECT_EQ(dictionary.Call("IsEMUMember", 0x0807), false);
+}
+
+TEST_F(DictionaryControl, ListsLanguagesAndLocales) {
+    EXPECT_THAT(EntriesOf(dictionary.Call("GetPrimaryLanguages", true)),
+                ElementsAre("Native=0", "suomi=11", "Deutsch=7"));
+    EXPECT_THAT(EntriesOf(dictionary.Call("GetSubLanguages", dictionary.Call("LanguageData"), false)),
+                ElementsAre("Germany=1031", "Austria=3079"));
+
+    EXPECT_EQ(dictionary.Call("LocaleCount"), 1);
+    EXPECT_EQ(dictionary.Call("IsLocaleSupported", kCustomLocale), true);
+    EXPECT_EQ(dictionary.Call("GetLocaleDataById", kCustomLocale).Get("CurrencyString"), "Taler");
+    EXPECT_EQ(dictionary.Call("GetLocaleDataById", 0x7BFE).Type(), VT_EMPTY);
+
+    const Value ids = dictionary.Call("GetLocaleIds");
+    const Value locales = dictionary.Call("GetLocales");
+    const int last = ids.Get("Count").Int() - 1;
+    EXPECT_EQ(ids.Get("Items", last), kCustomLocale);
+    const Value custom = locales.Get("Items", last);
+
+    const Value names = dictionary.Call("GetPrimaryLanguages", false);
+    for (const Value& argument : {ids, locales, names, Value(form), Value::Nothing(), Value(5)}) {
+        dictionary.Call("FreeList", argument);
+    }
+    EXPECT_EQ(ids.Get("Count"), 0);
+    EXPECT_EQ(locales.Get("Count"), 0);
+    EXPECT_EQ(names.Get("Count"), 3);
+    EXPECT_EQ(custom.Get("CurrencyString"), "Taler");
+}
+
+TEST_F(DictionaryControl, HandsOutObjectsThatOutliveEachOtherAndTheControl) {
+    const Value finnish = dictionary.Call("Languages", 1);
+    const Value swiss = dictionary.Call("Languages", 3);
+    const Value subs = dictionary.Call("LanguageData").Get("Subs");
+    const Value active = dictionary.Call("LocaleData");
+    const Value custom = dictionary.Call("Locales", 0);
+    const Value names = dictionary.Call("GetPrimaryLanguages", false);
+    const Value extender = dictionary;
+
+    dictionary.Put("Language", 1);
+    form.Unload(dictionary);
+
+    EXPECT_EQ(finnish.Get("NativeName"), "suomi");
+    EXPECT_EQ(swiss.Get("NativeName"), "Schwyz");
+    EXPECT_EQ(subs.Get("Strings", 1), "3");
+    EXPECT_EQ(active.Get("EnglishCountryName"), "Germany");
+    EXPECT_EQ(custom.Get("CurrencyString"), "Taler");
+    EXPECT_EQ(names.Get("Strings", 2), "German");
+    EXPECT_EQ(finnish.Call("GetDisplayName", 2, extender), "Finnish");
+}
+
+TEST_F(DictionaryControl, ShowsItsTranslatorsAsTheHostKnowsThem) {
+    ActiveXControl& translator = form.Embed("QoTranslator.Ctrl", "Translator");
+    translator.Call("Translate");
+
+    EXPECT_EQ(dictionary.Call("TranslatorCount"), 1);
+    EXPECT_EQ(dictionary.Call("Translators", 0), translator);
+    EXPECT_THAT(MessageOf([&] { dictionary.Call("Translators", 1); }), testing::EndsWith("(1): 36"));
+
+    dictionary.Call("Close");
+    EXPECT_EQ(dictionary.Call("IsOpen"), false);
+    EXPECT_EQ(dictionary.Call("TranslatorCount"), 0);
+}
+
+TEST_F(DictionaryControl, RefusesWrongCalls) {
+    const ComError error = FailureOf([&] { dictionary.Call("Languages", 99); });
+    EXPECT_EQ(std::tuple(std::string(error.what()), error.Code, error.Source),
+              std::tuple("Out of language range: 34", 1000, "Lingotrove QoBinaryDictionary"));
+    EXPECT_EQ(MessageOf([&] { dictionary.Call("Locales", -1); }), "Out of locale range: 38");
+    EXPECT_EQ(MessageOf([&] { dictionary.Call("Format"); }), "Obsolete operation: 199");
+
+    EXPECT_EQ(FailureOf([&] { dictionary.Put("LanguageData", 1); }).Result, kSetNotPermitted);
+    EXPECT_EQ(FailureOf([&] { dictionary.Call("TranslateContext", "Open"); }).Result, DISP_E_BADPARAMCOUNT);
+    EXPECT_EQ(FailureOf([&] { dictionary.Get(53); }).Result, DISP_E_MEMBERNOTFOUND);
+
+    const auto impostor = Make<Scriptable>();
+    impostor->Field("ObjectCookieID", 0x1234);
+    for (const Value& noLanguage :
+         {Value(impostor), dictionary.Call("LocaleData"), Value::Nothing(), Value("German")}) {
+        EXPECT_EQ(FailureOf([&] { dictionary.Call("GetSubLanguages", noLanguage, false); }).Result,
+                  DISP_E_TYPEMISMATCH);
+    }
+}
+
+TEST_F(DictionaryControl, ServesAScript) {
+    const std::string output = RunScript(R"(
+        Set dictionary = CreateObject("QoBinaryDictionary.Ctrl")
+        WScript.Echo CStr(dictionary.CanBeOpened), dictionary.Options
+        dictionary.FileName = WScript.Arguments(0)
+        dictionary.Language = 1
+        dictionary.Open
+        WScript.Echo dictionary.Translate("Open"), dictionary.LanguageCount
+
+        Set german = dictionary.Languages(2)
+        Set countries = dictionary.GetSubLanguages(german, False)
+        dictionary.SetTimeFormats 0, 1, False, shortTime, longTime
+        WScript.Echo shortTime & "|" & longTime
+
+        On Error Resume Next
+        dictionary.Language = 9
+        WScript.Echo Err.Description
+
+        Set dictionary = Nothing
+        WScript.Echo german.NativeName, countries.Strings(1)
+    )",
+                                         '"' + folder.PathOf("sample.lxd") + '"');
+    EXPECT_EQ(output,
+              "False 15\nAvaa 4\nAMPM h:mm|AMPM h:mm:ss\nLanguage index 9 is out of range: 25\nDeutsch Austria\n");
+}
+
+}  // namespace
+}  // namespace lingotrove::test

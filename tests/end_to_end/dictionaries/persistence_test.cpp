@@ -1,0 +1,117 @@
+#include <map>
+
+#include <gmock/gmock.h>
+
+#include "end_to_end/dictionaries/fixtures.h"
+
+namespace lingotrove::test {
+namespace {
+
+using Properties = std::map<std::string, Value>;
+
+TEST(DictionaryPersistence, EveryKindKeepsItsPropertiesAndNoPassword) {
+    const Properties common{{"DictionaryName", "Shop"}, {"Language", 2}, {"PrimaryLanguage", 7},
+                            {"SubLanguage", 3},         {"Binding", 2},  {"CheckLevel", 1},
+                            {"MissingTranslation", 3},  {"Options", 5},  {"Euro", 2}};
+    const std::map<std::string, Properties> kinds{
+        {"File", {{"FileName", "t.txt"}, {"LanguageFileName", "l.txt"}, {"LocaleFileName", "o.txt"}, {"Storage", 2}}},
+        {"Binary", {{"FileName", "t.lxd"}, {"Storage", 2}}},
+        {"User", {}},
+        {"DB", {}},
+        {"Server",
+         {{"Address", "texts.example"},
+          {"Port", 77},
+          {"TimeOut", 88},
+          {"UserName", "ann"},
+          {"RemoteDictionaryName", "r"}}},
+        {"ODBC",
+         {{"Datasource", "d"},
+          {"UserName", "ann"},
+          {"TableName", "t"},
+          {"LanguageTableName", "l"},
+          {"LocaleTableName", "o"}}},
+        {"Test",
+         {{"TestType", 1},
+          {"TestPrimary", 8},
+          {"ReplaceChar", "#"},
+          {"ReductionChar", "ab"},
+          {"SingleByteOptions", 19},
+          {"From1To5", 1},
+          {"From6To10", 2},
+          {"From11To20", 3},
+          {"From21To30", 4},
+          {"From31To50", 5},
+          {"Over50", 6},
+          {"ExpandChar", "+"},
+          {"LastChar", "$"},
+          {"UseDoubleByteChars", false}}},
+    };
+
+    for (auto [kind, properties] : kinds) {
+        SCOPED_TRACE(kind);
+        properties.insert(common.begin(), common.end());
+        const std::string progId = "Qo" + kind + "Dictionary.Ctrl";
+        Form form("frmShop");
+        ActiveXControl& designed = form.Embed(progId, "Designed");
+        for (const auto& [name, value] : properties) {
+            designed.Put(name, value);
+        }
+        if (kind == "Server" || kind == "ODBC") {
+            designed.Put("Password", "swordfish");
+            EXPECT_EQ(designed.Get("Password"), "");
+        }
+        const std::string saved = designed.Save();
+        EXPECT_THAT(saved, testing::Not(testing::HasSubstr("swordfish")));
+
+        const ActiveXControl& loaded = form.Embed(progId, "Loaded", saved);
+        for (const auto& [name, value] : properties) {
+            EXPECT_EQ(loaded.Get(name), value) << name;
+        }
+    }
+}
+
+TEST(DictionaryPersistence, EmbeddedDataNeedsNoFiles) {
+    for (const std::string kind : {"File", "Binary"}) {
+        SCOPED_TRACE(kind);
+        const std::string progId = "Qo" + kind + "Dictionary.Ctrl";
+        std::string saved;
+        {
+            const TemporaryFolder folder;
+            Form form("frmShop");
+            form.SetDesigning(true);
+            const ActiveXControl& designed = form.Embed(progId, "Dictionary");
+            if (kind == "File") {
+                designed.Put("FileName", folder.Write("texts.txt", "Open\tAvaa\r\n"));
+                designed.Put("LanguageFileName",
+                             folder.Write("languages.txt", "Native\t\t0\t\t0\r\nFinnish\tsuomi\t11\t\t1\r\n"));
+            } else {
+                designed.Put("FileName", WriteSampleLxd(folder));
+            }
+            designed.Put("Storage", 1);
+            designed.Put("Language", 1);
+            saved = designed.Save();
+        }
+
+        Form form("frmShop");
+        const ActiveXControl& loaded = form.Embed(progId, "Dictionary", saved);
+        loaded.Call("Open");
+        EXPECT_EQ(loaded.Call("Translate", "Open"), "Avaa");
+    }
+}
+
+TEST(DictionaryPersistence, ValuesWithoutANameDoNotCostTheOtherProperties) {
+    Form form("frmShop");
+    const ActiveXControl& designed = form.Embed("QoTestDictionary.Ctrl", "Designed");
+    designed.Put("Binding", 99);
+    designed.Put("Options", -1);
+    designed.Put("ReplaceChar", "");
+    designed.Put("LastChar", "xyz");
+
+    const ActiveXControl& loaded = form.Embed("QoTestDictionary.Ctrl", "Loaded", designed.Save());
+    EXPECT_EQ(loaded.Get("Options"), 15);
+    EXPECT_EQ(loaded.Get("ReplaceChar"), std::string(1, '\0'));
+    EXPECT_EQ(loaded.Get("LastChar"), "x");
+}
+
+}  // namespace
+}  // namespace lingotrove::test
