@@ -10,7 +10,10 @@ TOcxFrameForm::TOcxFrameForm(TOcxControl& control, HWND parent) : m_control(cont
     Name = "OcxFrameForm";
     SetCaption("OcxFrame");
     SetParentWindow(parent);
-    SetBounds({0, 0, 115, 27});
+    // A host may draw the control before it has ever set its size.
+    SIZE size{115, 27};
+    control.AdjustExtent(size);
+    SetBounds({0, 0, size.cx, size.cy});
     Font().SetHeight(-9);
 }
 

@@ -124,6 +124,7 @@ TEST(Designer, EachControlPaintsAnIconOfItsOwn) {
         Check(view->Draw(DVASPECT_CONTENT, -1, nullptr, nullptr, nullptr, context.get(), &place, nullptr, nullptr, 0));
         ::GdiFlush();
         EXPECT_EQ(::GetPixel(context.get(), 2, 2), RGB(0xC0, 0xC0, 0xC0)) << kind << " has no bitmap";
+        EXPECT_EQ(::GetPixel(context.get(), kSide - 2, 9), RGB(0x80, 0x80, 0x80)) << kind << " has no right border";
         EXPECT_TRUE(icons.emplace(static_cast<const char*>(pixels), kSide * kSide * 4).second) << kind;
     }
     ::SelectObject(context.get(), previous);
