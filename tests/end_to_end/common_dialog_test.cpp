@@ -131,6 +131,18 @@ TEST_F(CommonDialogControl, UsesTheChosenDictionaryForAsLongAsThatLives) {
     EXPECT_EQ(TitleOfOpen(), "Open de");
 }
 
+TEST_F(CommonDialogControl, ShowsOneErrorBoxAndThenTheDialogWhenTranslationsAreMissing) {
+    constexpr int kRaiseException = 3;
+    dictionary.Put("MissingTranslation", kRaiseException);
+    for (const char* member : {"ShowSave", "ShowColor", "ShowFont"}) {
+        const OnNextWindow reader([](HWND box) {
+            EXPECT_THAT(TextsOf(box), testing::Contains(StartsWith("Dictionary does not contain a translation")));
+        });
+        const auto user = Cancelling();
+        EXPECT_EQ(control.Call(member), false) << member;
+    }
+}
+
 TEST_F(CommonDialogControl, ExchangesColoursAndKeepsTheCustomOnes) {
     constexpr int kRedBox = 706;
     constexpr int kAddButton = 712;

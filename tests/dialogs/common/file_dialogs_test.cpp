@@ -3,6 +3,8 @@
 #include <commctrl.h>
 
 #include "dialogs/common/german_dialogs.h"
+#include "platform/components/reader.h"
+#include "platform/components/writer.h"
 #include "support/temporary_folder.h"
 
 namespace lingotrove::test {
@@ -177,6 +179,24 @@ TEST(FileDialogFolder, LosesItsLastBackslashUnlessItIsARoot) {
         dialog.SetInitialDir(given);
         EXPECT_EQ(dialog.InitialDir(), kept);
     }
+}
+
+TEST(StoredFileDialog, IsReadThoughItHasAPropertyThatIsNoLongerUsed) {
+    struct FormerDialog : TQoSaveDialog {
+        void DefineProperties(TFiler& filer) override {
+            filer.DefineProperty(
+                "FileEditStyle", nullptr, [](TWriter& writer) { writer.WriteString("fsEdit"); }, true);
+        }
+    } stored;
+    stored.Options = {ofNoDereferenceLinks};
+    stored.SetFileName("letter.txt");
+    TWriter writer;
+    writer.WriteComponent(stored, nullptr);
+
+    TQoSaveDialog loaded;
+    TReader(writer.Bytes()).ReadComponent(loaded);
+    EXPECT_EQ(loaded.Options, stored.Options);
+    EXPECT_EQ(loaded.FileName(), "letter.txt");
 }
 
 TEST(FileDialogCp932, TakesNoSecondByteForABackslashOrABar) {
