@@ -1,5 +1,3 @@
-#include <olectl.h>
-
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -116,19 +114,10 @@ std::set<DISPID> KnownDifferences(const std::string& type) {
     return known.contains(type) ? known.at(type) : std::set<DISPID>();
 }
 
-constexpr DISPID kDialogMembersStillToCome[]{43,  44,  45,  149, 150, 151, 152,
-                                             153, 154, 155, 156, 157, 201, DISPID_ABOUTBOX};
-constexpr std::string_view kControlStillToCome = "_DQoCommonDialogCtrl";
-
 void ExpectAlike(const std::string& type, Signatures declared, Signatures answered) {
     for (const DISPID id : KnownDifferences(type)) {
         EXPECT_NE(declared[id], answered[id]) << type << " no longer differs in " << id;
         answered[id] = declared[id];
-    }
-    for (const DISPID id : kDialogMembersStillToCome) {
-        if (type.ends_with("Ctrl") && declared.contains(id)) {
-            answered.emplace(id, declared[id]);
-        }
     }
     for (const auto& [id, signatures] : declared) {
         EXPECT_EQ(answered[id], signatures) << type << ' ' << id;
@@ -153,10 +142,7 @@ TEST(MemberTables, AnswerWhatTheTypeLibraryDeclaresAndNothingElse) {
         }
         const auto object = std::ranges::find_if(
             objects, [&](const auto& each) { return automation(each).InterfaceId() == attributes.guid; });
-        if (object == objects.end()) {
-            EXPECT_EQ(name, kControlStillToCome) << "has no object";
-            continue;
-        }
+        ASSERT_TRUE(object != objects.end()) << name << " has no object";
         ExpectAlike(name, Declared(*type.Get()), Answered(automation(*object)));
     }
 }
