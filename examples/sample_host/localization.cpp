@@ -79,6 +79,11 @@ void Localization::Activate(int index) {
     ShowDateAndTotal();
 }
 
+void Localization::UseLocale(int locale) {
+    m_dictionary.Put("Locale", locale);
+    ShowDateAndTotal();
+}
+
 void Localization::ShowDateAndTotal() {
     const Value format = m_dictionary.Call("QoFormat");
     m_order.Date->Put("Caption", format.Call("FormatDateTime", kLongDate, Value::Date(kOrderDate)));

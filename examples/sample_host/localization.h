@@ -15,13 +15,17 @@ public:
 
     /// Changes to the language with that English name.
     void Choose(std::string_view language);
+    /// Throws when the system's code page lacks the letters of the language.
+    void Activate(int index);
+    /// Changes only how the date and the total are written.
+    void UseLocale(int locale);
+
+    container::ActiveXControl& Dictionary() const { return m_dictionary; }
 
 private:
     void OpenDictionary(const std::string& folder);
     void SetUpTranslator(const std::string& folder);
     void ChooseFromList();
-    /// Throws when the system's code page lacks the letters of the language.
-    void Activate(int index);
     void ShowDateAndTotal();
 
     OrderForm& m_order;

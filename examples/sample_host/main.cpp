@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "sample_host/localization.h"
+#include "sample_host/dialog_menu.h"
 
 namespace sample {
 namespace {
@@ -40,6 +40,7 @@ void Run(const std::string& language, bool print) {
     const container::OleSession ole;
     OrderForm order;
     Localization localization(order, ProgramFolder());
+    DialogMenu dialogs(order, localization);
     localization.Choose(language);
     order.Form.Show();
     if (print) {

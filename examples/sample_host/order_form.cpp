@@ -28,11 +28,13 @@ OrderForm::OrderForm() {
 void OrderForm::AddMenus() {
     Menu& file = Form.AddMenu("mnuFile", "&File");
     Form.AddMenu("mnuNew", "&New order", &file).OnClick = [this] {
-        m_name->Put("Text", "");
+        Name->Put("Text", "");
         m_city->Put("Text", "");
     };
     Form.AddMenu("mnuLine", "-", &file);
     Form.AddMenu("mnuExit", "E&xit", &file).OnClick = [this] { Form.Close(); };
+
+    Dialogs = &Form.AddMenu("mnuDialogs", "&Dialogs");
 
     Menu& help = Form.AddMenu("mnuHelp", "&Help");
     About = &Form.AddMenu("mnuAbout", "&About...", &help);
@@ -48,7 +50,7 @@ void OrderForm::AddHeading() {
 void OrderForm::AddCustomer() {
     Extender* frame = &Form.Add("Frame", "fraCustomer", "Customer", {16, 54, 266, 98});
     Form.Add("Label", "lblName", "&Name:", {14, 29, 84, 18}, frame);
-    m_name = AsData(Form.Add("TextBox", "txtName", "Ada Lindqvist", {102, 25, 150, 22}, frame));
+    Name = AsData(Form.Add("TextBox", "txtName", "Ada Lindqvist", {102, 25, 150, 22}, frame));
     Form.Add("Label", "lblCity", "&City:", {14, 63, 84, 18}, frame);
     m_city = AsData(Form.Add("TextBox", "txtCity", "Uppsala", {102, 59, 150, 22}, frame));
 }

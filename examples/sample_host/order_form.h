@@ -14,9 +14,11 @@ public:
 
     container::Form Form{"frmOrder", "Tea Shop", {.Width = 586, .Height = 372}};
     container::Extender* Languages = nullptr;
+    container::Extender* Name = nullptr;
     container::Extender* Date = nullptr;
     container::Extender* Total = nullptr;
     container::Extender* PlaceOrder = nullptr;
+    container::Menu* Dialogs = nullptr;
     container::Menu* About = nullptr;
 
 private:
@@ -27,7 +29,6 @@ private:
     void AddBasket();
     void AddButtons();
 
-    container::Extender* m_name = nullptr;
     container::Extender* m_city = nullptr;
 };
 
