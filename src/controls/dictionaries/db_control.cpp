@@ -18,9 +18,10 @@ void ReadRecord(const Recordset& recordset, std::string_view property, int index
     }
 }
 
+/// After a get or put of any of the three, the next lookup asks anew how the translations are searched.
 auto RecordsetProperty(DISPID id, Recordset DictionaryRecordsets::*which) {
     const auto access = [which](DictionaryRecordsets& recordsets) -> Recordset& {
-        (recordsets.*which).ForgetKind();
+        recordsets.Translations.ForgetKind();
         return recordsets.*which;
     };
     return Property(

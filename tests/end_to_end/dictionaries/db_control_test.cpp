@@ -1,7 +1,9 @@
 #include <olectl.h>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
+#include <utility>
 
 #include <gmock/gmock.h>
 
@@ -122,6 +124,23 @@ TEST_F(DBDictionaryControl, SearchesEachKindOfRecordsetInItsOwnWay) {
     const ComPtr<Recordset> tableWithoutType = Translations(1);
     tableWithoutType->RemoveMember("Type");
     EXPECT_THAT(searchesOf(tableWithoutType), ElementsAre("=Open", "=Shut", "=x' OR 'a"));
+}
+
+TEST_F(DBDictionaryControl, AsksForTheTypeOnceAfterEachAccessToARecordset) {
+    OpenInGerman();
+    const ComPtr<Recordset> recordset = Translations(2);
+    const auto asked = std::make_shared<int>();
+    recordset->Property("Type", [asked] {
+        ++*asked;
+        return Value(2);
+    });
+    dictionary.Set("RecordSet", recordset);
+    for (const char* property : {"RecordSet", "LanguageRecordSet", "LocaleRecordSet"}) {
+        dictionary.Get(property);
+        dictionary.Call("Translate", "Open");
+        dictionary.Call("Translate", "Shut");
+        EXPECT_EQ(std::exchange(*asked, 0), 1) << property;
+    }
 }
 
 TEST_F(DBDictionaryControl, HoldsOnlyObjectsAndLetsThemGo) {
