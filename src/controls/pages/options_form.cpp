@@ -72,8 +72,8 @@ int TFrmOptionsPropEdit::GetValue() const {
 
 void TFrmOptionsPropEdit::SetValue(int value) {
     const ScopedValue updating(m_updating, true);
-    for (int member = 0; TCheckBox * box : m_checkBoxes) {
-        box->SetChecked((value >> member++ & 1) != 0);
+    for (std::size_t member = 0; member < m_checkBoxes.size(); ++member) {
+        m_checkBoxes[member]->SetChecked((value >> member & 1) != 0);
     }
 }
 

@@ -111,7 +111,7 @@ bool TOptionsPropEdit::ReadValues(TOcxControl& control) {
 }
 
 void TOptionsPropEdit::WriteValues(TOcxControl& control) {
-    SetSetPropValue(*control.Component(), Entry().Text, PageForm<TFrmOptionsPropEdit>().GetValue());
+    SetSetPropValue(control.RequireComponent(), Entry().Text, PageForm<TFrmOptionsPropEdit>().GetValue());
     control.NotifyPropertyChanged(Entry().DispID);
 }
 

@@ -1,12 +1,12 @@
 #include "dialogs/common/common_dialog.h"
 
-#include <cfenv>
 #include <optional>
 
 #include "dialogs/common/registered_names.h"
 #include "engine/dictionary/dictionary.h"
 #include "engine/dictionary/registry.h"
 #include "platform/base/event.h"
+#include "platform/base/floating_point.h"
 #include "platform/base/process_wide.h"
 #include "platform/base/scope.h"
 #include "platform/components/properties.h"
@@ -29,11 +29,7 @@ const PropertyTable& TQoCommonDialog::Properties() const {
 }
 
 bool TQoCommonDialog::Execute() {
-    // Printer drivers and shell extensions are known to change the floating-point control word.
-    std::fenv_t hostEnvironment;
-    std::fegetenv(&hostEnvironment);
-    const ScopeExit restoreEnvironment([&] { std::fesetenv(&hostEnvironment); });
-
+    const FloatingPointScope floatingPoint;
     ResolveDictionary();
 
     const Weak self(this);

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <cstddef>
+#include <iterator>
 
 #include "platform/base/set.h"
 
@@ -10,8 +11,7 @@ namespace lingotrove {
 
 /// An enumeration of options that has, beside it, a function that lists the system's flag for each of its members.
 template <typename Option>
-concept DialogOption = NamedEnum<Option> && SystemFlags(Option{})
-.size() == kMemberNames<Option>.size();
+concept DialogOption = NamedEnum<Option> &&(std::size(SystemFlags(Option{})) == std::size(kMemberNames<Option>));
 
 template <DialogOption Option>
 constexpr DWORD OptionsToFlags(Set<Option> options) {

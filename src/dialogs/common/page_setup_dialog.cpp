@@ -2,7 +2,7 @@
 
 #include <dlgs.h>
 
-#include <cmath>
+#include <cstdlib>
 
 #include "dialogs/common/option_flags.h"
 #include "dialogs/common/printer_blocks.h"
@@ -38,12 +38,19 @@ RECT ToMillimeters(RECT margins) {
     return margins;
 }
 
-/// Rounds to tenths of an inch, halves to the even one, except where a margin is still one of those in `exact`.
+/// The nearest count of tenths of an inch, and for a half the even one, whatever rounding the host has set.
+LONG NearestTenths(LONG metric) {
+    const auto [tenths, rest] = std::div(metric, LONG{kMetricTenth});
+    const LONG excess = 2 * std::abs(rest) - kMetricTenth;
+    const bool away = excess > 0 || (excess == 0 && tenths % 2 != 0);
+    return away ? tenths + (metric < 0 ? -1 : 1) : tenths;
+}
+
+/// Rounds to tenths of an inch, except where a margin is still one of those in `exact`.
 RECT ToInches(RECT margins, const RECT& exact = {}) {
     const RECT unchanged = ToMillimeters(exact);
     for (const auto edge : kEdges) {
-        const LONG rounded = std::lrint(static_cast<double>(margins.*edge) / kMetricTenth) * kInchTenth;
-        margins.*edge = margins.*edge == unchanged.*edge ? exact.*edge : rounded;
+        margins.*edge = margins.*edge == unchanged.*edge ? exact.*edge : NearestTenths(margins.*edge) * kInchTenth;
     }
     return margins;
 }

@@ -34,11 +34,19 @@ void ReactAsDialog(Showing& showing, HWND dialog, const TMessage& message) {
     }
 }
 
+/// Passes a message on from a subclass procedure, which leaves its window with the last one.
+LRESULT PassOn(SUBCLASSPROC procedure, HWND window, const TMessage& message) {
+    if (message.Id == WM_NCDESTROY) {
+        ::RemoveWindowSubclass(window, procedure, 0);
+    }
+    return ::DefSubclassProc(window, message.Id, message.WParam, message.LParam);
+}
+
 LRESULT CALLBACK AnswerTooltips(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                 DWORD_PTR translator) noexcept {
     NMHDR* const notification = NotificationOf({message, wParam, lParam});
     if (!notification || notification->code != TTN_NEEDTEXTW) {
-        return ::DefSubclassProc(dialog, message, wParam, lParam);
+        return PassOn(AnswerTooltips, dialog, {message, wParam, lParam});
     }
     auto& request = *reinterpret_cast<NMTTDISPINFOW*>(notification);
     Guard([&] { reinterpret_cast<DialogTranslator*>(translator)->TranslateTooltip(request); });
@@ -46,7 +54,7 @@ LRESULT CALLBACK AnswerTooltips(HWND dialog, UINT message, WPARAM wParam, LPARAM
 }
 
 LRESULT CALLBACK KeepCaption(HWND button, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) noexcept {
-    return message == WM_SETTEXT ? TRUE : ::DefSubclassProc(button, message, wParam, lParam);
+    return message == WM_SETTEXT ? TRUE : PassOn(KeepCaption, button, {message, wParam, lParam});
 }
 
 /// Asks for a button, since the toolbar can have the same identifier.

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <utility>
 
+#include "platform/base/floating_point.h"
 #include "platform/base/guard.h"
 #include "platform/base/process_wide.h"
 
@@ -39,6 +40,7 @@ PrinterNames DefaultNames() {
 }
 
 DeviceMode DefaultMode(std::string device) {
+    const FloatingPointScope floatingPoint;
     const UniquePrinter printer = device.empty() ? nullptr : Open(device);
     if (!printer) {
         throw EPrinter("Printer selected is not valid");
@@ -94,6 +96,7 @@ UniqueDC TPrinter::CreateInformationContext() {
 }
 
 void TPrinter::MakeDefault() {
+    const FloatingPointScope floatingPoint;
     PrinterNames names = Names();
     if (names.Device.empty()) {
         return;
@@ -120,6 +123,7 @@ DEVMODEA* TPrinter::ModeFields() {
 }
 
 UniqueDC TPrinter::CreateContext(decltype(&::CreateDCA) create) {
+    const FloatingPointScope floatingPoint;
     const auto& [device, driver, port] = Names();
     return UniqueDC(device.empty() ? nullptr : create(driver.c_str(), device.c_str(), port.c_str(), ModeFields()));
 }

@@ -1,5 +1,7 @@
 #include "dialogs/common/print_dialogs.h"
 
+#include <cfenv>
+
 #include "dialogs/common/german_dialogs.h"
 #include "dialogs/common/page_setup_dialog.h"
 #include "platform/forms/canvas.h"
@@ -127,6 +129,7 @@ TEST_F(PrintDialogsAlone, PageSetUpInAnAmericanLocaleShowsTheSameMarginsEveryTim
     UseAmericanLocale();
     TQoPageSetupDialog dialog;
     dialog.Margins.top = 3175;
+    std::fesetround(FE_UPWARD);
     const auto first = Confirming([](HWND shown) {
         EXPECT_EQ(ItemText(shown, kLeftMarginBox), "1");
         EXPECT_THAT(ItemText(shown, kTopMarginBox), StartsWith("1.2"));

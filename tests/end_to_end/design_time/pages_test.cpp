@@ -6,6 +6,7 @@
 #include "support/gui.h"
 #include "support/pictures.h"
 #include "support/private_settings.h"
+#include "support/system_dialog.h"
 #include "support/temporary_folder.h"
 
 namespace lingotrove::test {
@@ -189,7 +190,7 @@ TEST_F(Pages, AFileNameIsBrowsedForAndFollowsTheSelectedControl) {
     EXPECT_EQ(second.Get("LocaleFileName").Text(), "");
 }
 
-TEST_F(Pages, TargetsAreAddedEditedAndDeleted) {
+TEST_F(Pages, TargetsAreAddedEditedDeletedAndLoaded) {
     const HostedPage page(PlaceWithDefaultTable(), 0);
     EXPECT_THAT(LinesOf(page.List(0)), ElementsAre("LABEL", "LISTBOX"));
     ChooseLine(page.List(0), 1);
@@ -213,6 +214,12 @@ TEST_F(Pages, TargetsAreAddedEditedAndDeleted) {
     EXPECT_THAT(LinesOf(page.List(1)), IsEmpty());
     PressButton(page.Window(), "Use Default");
     EXPECT_THAT(LinesOf(page.List(0)), ElementsAre("LABEL", "LISTBOX"));
+
+    const std::string other = m_folder.Write("other.dat", "FORMAT=01.00\r\n=Frame\r\nCaption\r\n");
+    const auto user = Confirming([&](HWND dialog) { TypeInto(dialog, edt1, other); });
+    PressButton(page.Window(), "Browse...");
+    EXPECT_EQ(TextOf(page.Field()), other);
+    EXPECT_THAT(LinesOf(page.List(0)), ElementsAre("FRAME"));
 }
 
 TEST_F(Pages, TargetsAreSavedOnlyWhenConfirmedAndSurviveAFailure) {
