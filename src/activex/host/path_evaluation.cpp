@@ -6,7 +6,8 @@
 namespace lingotrove {
 namespace {
 
-using PropertyVisitor = std::function<void(const ReachedProperty&)>;
+/// A damaged count can be two thousand million, so a series ends when this many elements in a row are not there.
+constexpr int kLongestGap = 1000;
 
 HRESULT Read(IDispatch& object, std::string_view name, std::optional<int> index, Variant& value) {
     return index ? DispInvokeGet(&object, name, value, {*index}) : DispInvokeGet(&object, name, value);
@@ -22,25 +23,29 @@ class PathEvaluation {
 public:
     PathEvaluation(IDispatch& control, const PropertyVisitor& visit) : m_control(control), m_visit(visit) {}
 
-    /// `index` is there once the step is being evaluated for one element of its series.
-    void ProcessNode(const TOleProperty& step, IDispatch& object, std::optional<int> index,
+    /// `index` is there once the step is being evaluated for one element of its series. Tells whether that
+    /// element was there.
+    bool ProcessNode(const TOleProperty& step, IDispatch& object, std::optional<int> index,
                      const std::string& path) const {
         if (!index && step.Next) {
             ProcessSeries(step, object, step.Index, CountOf(*step.Next), path);
         } else if (!index && step.Kind == StepKind::Indexed) {
             ProcessCollection(step, object, path);
         } else if (!step.Child) {
-            m_visit({object, step.Name, step.Kind != StepKind::Counted && index >= 0 ? index : std::nullopt, path});
+            const bool indexed = step.Kind != StepKind::Counted && index >= 0;
+            return m_visit({object, step.Name, indexed ? index : std::nullopt, path}) && indexed;
         } else if (const ComPtr<IDispatch> inner = ReadObject(object, step.Name, index)) {
             ProcessNode(*step.Child, *inner.Get(), std::nullopt, path + "." + step.Child->Name);
+            return true;
         }
+        return false;
     }
 
 private:
     void ProcessSeries(const TOleProperty& step, IDispatch& object, int first, int count,
                        const std::string& path) const {
-        for (int offset = 0; offset < count; ++offset) {
-            ProcessNode(step, object, static_cast<int>(std::int64_t{first} + offset), path);
+        for (int offset = 0, gap = 0; offset < count && gap < kLongestGap; ++offset) {
+            gap = ProcessNode(step, object, static_cast<int>(std::int64_t{first} + offset), path) ? 0 : gap + 1;
         }
     }
 
@@ -58,8 +63,9 @@ private:
             return count.Index;
         }
         Variant value;
-        ProcessEntry(count, m_control,
-                     [&](const ReachedProperty& reached) { Read(reached.Object, reached.Name, reached.Index, value); });
+        ProcessEntry(count, m_control, [&](const ReachedProperty& reached) {
+            return SUCCEEDED(Read(reached.Object, reached.Name, reached.Index, value));
+        });
         const std::optional<Variant> number = OleVarChangeType(VT_I4, value);
         return number ? number->lVal : 0;
     }

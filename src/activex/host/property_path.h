@@ -50,8 +50,10 @@ struct ReachedProperty {
     std::string_view Path;  ///< the names of the steps that led here, joined by "."
 };
 
+/// Tells whether the property could be read.
+using PropertyVisitor = std::function<bool(const ReachedProperty&)>;
+
 /// Reports every value that a path reaches on a control. Whatever the control does not answer is passed over.
-void ProcessEntry(const TOleProperty& path, IDispatch& control,
-                  const std::function<void(const ReachedProperty&)>& onProperty);
+void ProcessEntry(const TOleProperty& path, IDispatch& control, const PropertyVisitor& onProperty);
 
 }  // namespace lingotrove

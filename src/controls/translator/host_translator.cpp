@@ -150,19 +150,20 @@ void TQoTranslatorEx::TranslateProperties(TComponent& component, TQoRestrictions
     ComPtr<IDispatch> lastHolder;
     for (const PropertyPath& path : paths) {
         if (AllowsProperty(control, path->Name)) {
-            ProcessEntry(*path, *control.Dispatch.Get(),
-                         [&](const ReachedProperty& property) { TranslateProperty(control, property, lastHolder); });
+            ProcessEntry(*path, *control.Dispatch.Get(), [&](const ReachedProperty& property) {
+                return TranslateProperty(control, property, lastHolder);
+            });
         }
     }
 }
 
-void TQoTranslatorEx::TranslateProperty(TComponentOCX& control, const ReachedProperty& property,
+bool TQoTranslatorEx::TranslateProperty(TComponentOCX& control, const ReachedProperty& property,
                                         ComPtr<IDispatch>& lastHolder) {
     DISPID id = DISPID_UNKNOWN;
     const std::optional<Variant> value =
         SUCCEEDED(DispGetIDOfName(&property.Object, property.Name, id)) ? ReadText(property, id) : std::nullopt;
     if (!value) {
-        return;
+        return false;
     }
     if (Options.Has(qotoChangeFontCharset) && lastHolder.Get() != &property.Object) {
         lastHolder = &property.Object;
@@ -178,6 +179,7 @@ void TQoTranslatorEx::TranslateProperty(TComponentOCX& control, const ReachedPro
     if (translation && (*translation != text || ToWide(text) == ViewOf(value->bstrVal))) {
         WriteText(property, id, *translation);
     }
+    return true;
 }
 
 void TQoTranslatorEx::TranslateCustom(TComponent& component) {

@@ -98,7 +98,8 @@ private:
     std::string HostName() override;
     ObjectIdentity GetIdentity(TComponent& component) override;
     void TranslateProperties(TComponent& component, TQoRestrictions restrictions) override;
-    void TranslateProperty(TComponentOCX& control, const ReachedProperty& property, ComPtr<IDispatch>& lastHolder);
+    /// Tells whether the property holds a text.
+    bool TranslateProperty(TComponentOCX& control, const ReachedProperty& property, ComPtr<IDispatch>& lastHolder);
     void TranslateCustom(TComponent& component) override;
 
     // Fonts and scaling.
