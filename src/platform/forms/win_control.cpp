@@ -2,6 +2,9 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+#include <climits>
+
 #include "platform/base/errors.h"
 #include "platform/base/module.h"
 #include "platform/base/process_wide.h"
@@ -95,7 +98,7 @@ void TWinControl::PaintTo(HDC context, int x, int y) {
     Handle();
     const int state = ::SaveDC(context);
     const ScopeExit restore([&] { ::RestoreDC(context, state); });
-    ::OffsetWindowOrgEx(context, -x, -y, nullptr);
+    ::OffsetWindowOrgEx(context, -std::max(x, -INT_MAX), -std::max(y, -INT_MAX), nullptr);
     ::IntersectClipRect(context, 0, 0, ClientWidth(), ClientHeight());
     Send(WM_ERASEBKGND, reinterpret_cast<WPARAM>(context));
     Send(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(context), PRF_CLIENT);
