@@ -30,3 +30,17 @@ function(lingotrove_add_tests)
     gtest_discover_tests(${program} TEST_FILTER "*Cp1255.*" TEST_SUFFIX @1255
         ${alone} ENVIRONMENT TEST_LOCALE=he_IL.UTF-8)
 endfunction()
+
+# The same for tests that know the library only as a host does: registered, and through COM. The arguments are
+# sources of other folders.
+function(lingotrove_add_host_tests)
+    cmake_path(GET CMAKE_CURRENT_SOURCE_DIR FILENAME folder)
+    add_test(NAME RegisterLibrary COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} regsvr32 /s Z:$<TARGET_FILE:lingotrove>)
+    set_tests_properties(RegisterLibrary PROPERTIES FIXTURES_SETUP registered_library RUN_SERIAL ON)
+
+    lingotrove_add_tests(container PROPERTIES FIXTURES_REQUIRED registered_library)
+    target_sources(${folder}_tests PRIVATE ${ARGN})
+    add_dependencies(${folder}_tests lingotrove)
+    set_source_files_properties(${PROJECT_SOURCE_DIR}/tests/end_to_end/environment.cpp PROPERTIES COMPILE_DEFINITIONS
+        "LIBRARY_FILE=\"$<TARGET_FILE:lingotrove>\";SOURCE_FOLDER=\"${PROJECT_SOURCE_DIR}\"")
+endfunction()

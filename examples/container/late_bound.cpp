@@ -31,7 +31,7 @@ ComError ErrorOf(HRESULT result, const EXCEPINFO& details) {
 
 }  // namespace
 
-Value LateBound::Send(const Member& member, WORD flags, std::initializer_list<Value> arguments) const {
+Value LateBound::Send(const Member& member, WORD flags, const std::vector<Value>& arguments) const {
     const ComPtr<IDispatch> object = NotNothing(Dispatch());
     DISPID id = member.Id;
     if (!member.Name.empty()) {

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <concepts>
-#include <initializer_list>
 #include <iosfwd>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "container/com.h"
 
@@ -49,7 +49,7 @@ public:
     void Set(const Member& member, const Object& object) const;
 
     /// Any of the above, with `flags` as IDispatch::Invoke takes them.
-    Value Send(const Member& member, WORD flags, std::initializer_list<Value> arguments) const;
+    Value Send(const Member& member, WORD flags, const std::vector<Value>& arguments) const;
 
     bool Has(std::string_view name) const;
 

@@ -16,18 +16,6 @@ constexpr UINT kPollMilliseconds = 20;
 /// Those that live, the oldest first.
 std::vector<OnNextWindow*> users;
 
-std::vector<HWND> ShownWindows() {
-    std::vector<HWND> windows;
-    const auto collect = [](HWND window, LPARAM list) CALLBACK -> BOOL {
-        if (::IsWindowVisible(window) && (::GetWindowLongA(window, GWL_STYLE) & WS_CAPTION) == WS_CAPTION) {
-            reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
-        }
-        return TRUE;
-    };
-    ::EnumThreadWindows(::GetCurrentThreadId(), collect, reinterpret_cast<LPARAM>(&windows));
-    return windows;
-}
-
 bool IsComboBox(HWND window) {
     return ::lstrcmpiA(ClassOf(window).c_str(), "ComboBox") == 0;
 }
@@ -115,6 +103,18 @@ void OnNextWindow::CloseIfOpen() {
         ::SendMessageA(m_window, WM_CLOSE, 0, 0);
     }
     m_stage = Stage::Done;
+}
+
+std::vector<HWND> ShownWindows() {
+    std::vector<HWND> windows;
+    const auto collect = [](HWND window, LPARAM list) CALLBACK -> BOOL {
+        if (::IsWindowVisible(window) && (::GetWindowLongA(window, GWL_STYLE) & WS_CAPTION) == WS_CAPTION) {
+            reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+        }
+        return TRUE;
+    };
+    ::EnumThreadWindows(::GetCurrentThreadId(), collect, reinterpret_cast<LPARAM>(&windows));
+    return windows;
 }
 
 void PumpMessages() {

@@ -34,6 +34,9 @@ private:
     Stage m_stage = Stage::Waiting;
 };
 
+/// The thread's visible windows that have a caption.
+std::vector<HWND> ShownWindows();
+
 /// Handles the messages that are waiting, as a host's plain loop does.
 void PumpMessages();
 
