@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "activex/automation/bstr.h"
+#include "platform/base/text.h"
+
 namespace lingotrove {
 
 // DISPPARAMS hold the named arguments first, a put's value ahead of them, and then the positional ones last first.
@@ -29,10 +32,7 @@ Arguments::Arguments(const DISPPARAMS& parameters, bool isPut) : m_parameters(pa
     m_count += values;
 }
 
-const VARIANT* Arguments::Find(std::size_t position) const {
-    if (position < m_parameters.cArgs - m_named) {
-        return &m_parameters.rgvarg[m_parameters.cArgs - 1 - position];
-    }
+const VARIANT* Arguments::FindNamed(std::size_t position) const {
     if (m_isPut && position == m_count - 1) {
         return &m_parameters.rgvarg[0];
     }
@@ -42,6 +42,15 @@ const VARIANT* Arguments::Find(std::size_t position) const {
         }
     }
     return nullptr;
+}
+
+detail::TextArgument::TextArgument(const VARIANT& argument) {
+    if (const VARIANT& held = Dereferenced(argument); held.vt == VT_BSTR) {
+        m_shortSize = WriteAnsi(ViewOf(held.bstrVal), m_short);
+    }
+    if (m_shortSize == 0) {
+        m_other = OleVarToStr(argument);
+    }
 }
 
 }  // namespace lingotrove

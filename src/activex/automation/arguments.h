@@ -4,6 +4,7 @@
 
 #include <oleauto.h>
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -25,9 +26,14 @@ public:
     std::size_t Count() const { return m_count; }
 
     /// Null for an argument that was left out.
-    const VARIANT* Find(std::size_t position) const;
+    const VARIANT* Find(std::size_t position) const {
+        const UINT all = m_parameters.cArgs;
+        return position < all - m_named ? &m_parameters.rgvarg[all - 1 - position] : FindNamed(position);
+    }
 
 private:
+    const VARIANT* FindNamed(std::size_t position) const;
+
     const DISPPARAMS& m_parameters;
     bool m_isPut;
     std::size_t m_named = 0;
@@ -49,6 +55,21 @@ private:
 
 namespace detail {
 
+/// The text of an argument for the length of a call. A string of ordinary length takes nothing from the heap.
+class TextArgument {
+public:
+    explicit TextArgument(const VARIANT& argument);
+
+    operator std::string_view() const {  // NOLINT(google-explicit-constructor): the member's parameter binds to it
+        return m_shortSize > 0 ? std::string_view(m_short.data(), m_shortSize) : m_other;
+    }
+
+private:
+    std::array<char, 256> m_short;
+    std::size_t m_shortSize = 0;
+    std::string m_other;
+};
+
 /// How an argument becomes a member's parameter of type `T`: `Read` gives a `Value`, which the parameter binds to.
 template <typename T>
 struct Parameter {
@@ -58,7 +79,11 @@ struct Parameter {
 };
 
 template <>
-struct Parameter<std::string_view> : Parameter<std::string> {};
+struct Parameter<std::string_view> {
+    using Value = TextArgument;
+    static constexpr bool kOptional = false;
+    static Value Read(const VARIANT& argument) { return Value(argument); }
+};
 
 template <typename T>
 struct Parameter<ByRef<T>> {

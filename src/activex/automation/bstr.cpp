@@ -5,7 +5,7 @@
 namespace lingotrove {
 namespace {
 
-Bstr Allocate(const wchar_t* characters, std::size_t length) {
+inline Bstr Allocate(const wchar_t* characters, std::size_t length) {
     Bstr text(::SysAllocStringLen(characters, static_cast<UINT>(length)));
     if (!text) {
         throw std::bad_alloc();
@@ -25,10 +25,6 @@ Bstr MakeBstr(std::string_view text) {
     Bstr result = Allocate(nullptr, text.size());
     const int length = size == 0 ? 0 : ::MultiByteToWideChar(CP_ACP, 0, text.data(), size, result.get(), size);
     return length == size ? std::move(result) : Allocate(result.get(), static_cast<std::size_t>(length));
-}
-
-std::wstring_view ViewOf(BSTR text) noexcept {
-    return text ? std::wstring_view(text, ::SysStringLen(text)) : std::wstring_view();
 }
 
 }  // namespace lingotrove

@@ -17,6 +17,8 @@ Bstr MakeBstr(std::wstring_view text);
 Bstr MakeBstr(std::string_view text);
 
 /// All the characters of a BSTR, which may be null and may hold NULs.
-std::wstring_view ViewOf(BSTR text) noexcept;
+inline std::wstring_view ViewOf(BSTR text) noexcept {
+    return text ? std::wstring_view(text, ::SysStringLen(text)) : std::wstring_view();
+}
 
 }  // namespace lingotrove

@@ -62,15 +62,17 @@ concept RefersToSubject = requires(Self& self) {
 template <typename... Parameters, typename Call, std::size_t... Positions>
 Accessor MakeAccessor(Call call, std::index_sequence<Positions...>) {
     const auto run = [call](AutomationObject& object, [[maybe_unused]] const Arguments& arguments) -> Variant {
+        const auto callWith = [&](auto&&... values) -> Variant {
+            if constexpr (std::is_void_v<decltype(call(object, std::move(values)...))>) {
+                call(object, std::move(values)...);
+                return {};
+            } else {
+                return call(object, std::move(values)...);
+            }
+        };
         // Every argument is converted, from left to right, before the member does anything.
-        [[maybe_unused]] std::tuple<typename ParameterOf<Parameters>::Value...> values{
-            ReadArgument<Parameters>(arguments, Positions)...};
-        if constexpr (std::is_void_v<decltype(call(object, std::move(std::get<Positions>(values))...))>) {
-            call(object, std::move(std::get<Positions>(values))...);
-            return {};
-        } else {
-            return call(object, std::move(std::get<Positions>(values))...);
-        }
+        return std::apply(callWith, std::tuple<typename ParameterOf<Parameters>::Value&&...>{
+                                        ReadArgument<Parameters>(arguments, Positions)...});
     };
     return {run, (0U + ... + (ParameterOf<Parameters>::kOptional ? 0U : 1U)), sizeof...(Parameters)};
 }

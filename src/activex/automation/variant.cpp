@@ -19,16 +19,6 @@ Variant Converted(VARTYPE type, const VARIANT& value) {
 
 }  // namespace
 
-Variant::Variant(std::string_view text) : Variant() {
-    bstrVal = MakeBstr(text).release();
-    vt = VT_BSTR;
-}
-
-Variant::Variant(std::wstring_view text) : Variant() {
-    bstrVal = MakeBstr(text).release();
-    vt = VT_BSTR;
-}
-
 Variant::Variant(IDispatch* object) noexcept : Variant(object ? Object(object) : Variant()) {}
 
 Variant::Variant(const VARIANT& other) : Variant() {
@@ -40,12 +30,6 @@ Variant::Variant(const VARIANT& other) : Variant() {
 Variant& Variant::operator=(Variant other) noexcept {
     std::swap<VARIANT>(*this, other);
     return *this;
-}
-
-Variant::~Variant() {
-    if (vt != VT_EMPTY) {
-        ::VariantClear(this);
-    }
 }
 
 Variant Variant::Missing() noexcept {
@@ -74,14 +58,6 @@ Variant Variant::Reference() & noexcept {
         reference.Hold(VT_BYREF | vt).byref = &byref;
     }
     return reference;
-}
-
-VARIANT Variant::Detach() noexcept {
-    return std::exchange<VARIANT>(*this, {});
-}
-
-const VARIANT& Dereferenced(const VARIANT& value) noexcept {
-    return value.vt == (VT_BYREF | VT_VARIANT) && value.pvarVal ? *value.pvarVal : value;
 }
 
 bool IsMissing(const VARIANT& value) noexcept {

@@ -10,7 +10,9 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
+#include "activex/automation/bstr.h"
 #include "platform/base/date_time.h"
 #include "platform/base/set.h"
 
@@ -33,8 +35,9 @@ public:
     Variant(std::floating_point auto value) noexcept : Variant() { Hold(VT_R8).dblVal = static_cast<double>(value); }
     Variant(TDateTime value) noexcept : Variant() { Hold(VT_DATE).date = value.Days; }
 
-    Variant(std::string_view text);
-    Variant(std::wstring_view text);
+    Variant(Bstr text) noexcept : Variant() { Hold(VT_BSTR).bstrVal = text.release(); }
+    Variant(std::string_view text) : Variant(MakeBstr(text)) {}
+    Variant(std::wstring_view text) : Variant(MakeBstr(text)) {}
     Variant(const std::string& text) : Variant(std::string_view(text)) {}
     Variant(const char* text) : Variant(std::string_view(text)) {}
     Variant(std::same_as<char> auto character) : Variant(std::string_view(&character, 1)) {}
@@ -53,7 +56,11 @@ public:
     Variant(const Variant& other) : Variant(static_cast<const VARIANT&>(other)) {}
     Variant(Variant&& other) noexcept : VARIANT(other.Detach()) {}
     Variant& operator=(Variant other) noexcept;
-    ~Variant();
+    ~Variant() {
+        if (vt != VT_EMPTY) {
+            ::VariantClear(this);
+        }
+    }
 
     /// An optional argument that is left out.
     static Variant Missing() noexcept;
@@ -68,7 +75,7 @@ public:
     Variant Reference() & noexcept;
 
     /// Hands the value over to a caller, who must clear it.
-    [[nodiscard]] VARIANT Detach() noexcept;
+    [[nodiscard]] VARIANT Detach() noexcept { return std::exchange<VARIANT>(*this, {}); }
 
 private:
     VARIANT& Hold(VARTYPE type) noexcept {
@@ -78,7 +85,9 @@ private:
 };
 
 /// What a script's variable holds; any other VARIANT is itself.
-const VARIANT& Dereferenced(const VARIANT& value) noexcept;
+inline const VARIANT& Dereferenced(const VARIANT& value) noexcept {
+    return value.vt == (VT_BYREF | VT_VARIANT) && value.pvarVal ? *value.pvarVal : value;
+}
 
 bool IsMissing(const VARIANT& value) noexcept;
 

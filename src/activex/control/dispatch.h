@@ -23,10 +23,11 @@ public:
         return static_cast<T&>(m_control);
     }
 
-    /// The control's component. When it has none, the member that asks ends with E_FAIL.
+    /// The control's component, as the class that it was made as or a base of that. When the control has none, the
+    /// member that asks ends with E_FAIL.
     template <typename T = TComponent>
     T& Component() const {
-        return dynamic_cast<T&>(RequireComponent());
+        return static_cast<T&>(RequireComponent());
     }
 
 private:

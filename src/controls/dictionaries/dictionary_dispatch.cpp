@@ -94,7 +94,7 @@ const MemberTable& TQoDictionaryDispatch::Members() const {
                 Method(42, &Engine::IsOpen),
                 Method(46, &Engine::Open),
                 Method(48, &Engine::Close),
-                Method(50, &Engine::Translate),
+                Method(50, &TQoDictionaryDispatch::Translate),
                 Method(70, &GetLocales),
                 Method(71, &GetLocaleDataById),
                 Method(72, &Engine::LocaleToLanguage),
@@ -127,6 +127,14 @@ const MemberTable& TQoDictionaryDispatch::Members() const {
                 Method(216, &IsEMUMember),
             });
     return table;
+}
+
+Variant TQoDictionaryDispatch::Translate(std::string_view native) {
+    // Taken out for the time of the lookup, whose handler may translate too.
+    std::string translation = std::move(m_lastTranslation);
+    Subject().TranslateInto(native, translation);
+    m_lastTranslation = std::move(translation);
+    return m_lastTranslation;
 }
 
 }  // namespace lingotrove

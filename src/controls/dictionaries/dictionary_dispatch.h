@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "controls/control_base.h"
 #include "engine/dictionary/dictionary.h"
 
@@ -16,6 +19,11 @@ public:
 protected:
     /// The getter of a password, which a host can set but never read back.
     static const char* HiddenPassword() { return ""; }
+
+private:
+    Variant Translate(std::string_view native);
+
+    std::string m_lastTranslation;  ///< kept for its room, which the next one uses
 };
 
 }  // namespace lingotrove

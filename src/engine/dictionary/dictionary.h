@@ -91,6 +91,9 @@ public:
     std::string Translate(std::string_view native);
     std::string TranslateContext(std::string_view native, std::string_view form, std::string_view component);
 
+    /// `Translate` for a caller that keeps one string for all its results, and so saves an allocation for each.
+    void TranslateInto(std::string_view native, std::string& translation);
+
     /// Gives a window the translation of `text`, or of its own text when that is empty; `resize` widens it to fit.
     void TranslateWindow(HWND window, std::string_view text, bool resize);
 

@@ -50,13 +50,18 @@ bool TQoDictionary::DoesContextTranslationExist(std::string_view native, std::st
 
 std::string TQoDictionary::Translate(std::string_view native) {
     std::string translation;
+    TranslateInto(native, translation);
+    return translation;
+}
+
+void TQoDictionary::TranslateInto(std::string_view native, std::string& translation) {
+    translation.clear();
     if (!native.empty()) {
         const bool found = GetTranslation(native, translation);
         if (!found || translation.empty()) {
             translation = Substitute(MissingTranslation, native, found);
         }
     }
-    return translation;
 }
 
 std::string TQoDictionary::TranslateContext(std::string_view native, std::string_view form,

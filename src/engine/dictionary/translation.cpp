@@ -31,8 +31,13 @@ TQoContextCode TQoContext::ContextTypeToCode(TQoContextType type) {
 std::string TQoTranslation::MakeKey(std::string_view native, std::string_view form, std::string_view component) {
     std::string key;
     key.reserve(native.size() + 1 + form.size() + component.size());
-    key.append(native).append(1, kKeySeparator).append(form).append(component);
+    AppendKey(key, native, form, component);
     return key;
+}
+
+void TQoTranslation::AppendKey(std::string& text, std::string_view native, std::string_view form,
+                               std::string_view component) {
+    text.append(native).append(1, kKeySeparator).append(form).append(component);
 }
 
 }  // namespace lingotrove

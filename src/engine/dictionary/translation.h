@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -44,7 +45,10 @@ struct TQoTranslation {
 
     /// What rows with a context are sorted and searched by.
     static std::string MakeKey(std::string_view native, std::string_view form, std::string_view component);
+    static void AppendKey(std::string& text, std::string_view native, std::string_view form,
+                          std::string_view component);
     std::string GetKey() const { return MakeKey(Native, Form, Component); }
+    std::size_t KeySize() const { return Native.size() + sizeof kKeySeparator + Form.size() + Component.size(); }
 
     std::string Native;
     std::string Form;

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "platform/base/files.h"
-#include "platform/base/lists.h"
 #include "platform/components/filer.h"
 #include "platform/components/properties.h"
 
@@ -12,6 +11,13 @@ namespace {
 
 void ReportNotStored(const char* caption, const std::string& reason, const std::string& data) {
     ::MessageBoxA(nullptr, (reason + ". No " + data + " data was stored!").c_str(), caption, MB_OK);
+}
+
+bool Answer(const std::string_view* found, std::string& translation) {
+    if (found) {
+        translation = *found;
+    }
+    return found != nullptr;
 }
 
 }  // namespace
@@ -29,26 +35,22 @@ bool TQoCustomFileDictionary::CanBeOpened() {
     return Storage != qosFile || FileExists(FileName);
 }
 
-const TQoTranslation& TQoCustomFileDictionary::GetTranslationItem(int index) const {
-    return ItemAt(m_table.Rows(), index);
-}
-
 bool TQoCustomFileDictionary::GetTranslation(std::string_view native, std::string& translation) {
-    return GetTranslationAt(m_table.IndexOfNative(native), translation);
+    return Answer(m_table.FindByNative(native), translation);
 }
 
 bool TQoCustomFileDictionary::GetContextTranslation(std::string_view native, std::string_view form,
                                                     std::string_view component, std::string& translation) {
-    return GetTranslationAt(m_table.IndexOfContext(native, form, component), translation);
+    return Answer(m_table.FindInContext(native, form, component), translation);
 }
 
 void TQoCustomFileDictionary::Changed(bool languageChanged, bool localeChanged) {
     if (languageChanged) {
         // Should the reading fail, the rows of another language must not go on answering.
         m_table = {};
-        TranslationRows rows = LoadTranslations();
+        const TranslationRows rows = LoadTranslations();
         ContextType = rows.ContextType;
-        m_table = TranslationTable(std::move(rows));
+        m_table = TranslationTable(rows);
     }
     TQoDictionary::Changed(languageChanged, localeChanged);
 }
@@ -81,13 +83,6 @@ void TQoCustomFileDictionary::ReportMissingFile(const std::string& name, const s
 void TQoCustomFileDictionary::ReportUnicodeFile(const std::string& kind, const std::string& name,
                                                 const std::string& data) {
     ReportNotStored("Unicode not supported", "Can not use a Unicode " + kind + " " + name, data);
-}
-
-bool TQoCustomFileDictionary::GetTranslationAt(int index, std::string& translation) const {
-    if (index >= 0) {
-        translation = GetTranslationItem(index).Translation;
-    }
-    return index >= 0;
 }
 
 }  // namespace lingotrove

@@ -31,8 +31,8 @@ public:
 
     bool CanBeOpened() override;
 
-    int TranslationCount() override { return static_cast<int>(m_table.Rows().size()); }
-    const TQoTranslation& GetTranslationItem(int index) const;
+    int TranslationCount() override { return m_table.Count(); }
+    TQoTranslation GetTranslationItem(int index) const { return m_table.RowAt(index); }
 
     bool GetTranslation(std::string_view native, std::string& translation) override;
     bool GetContextTranslation(std::string_view native, std::string_view form, std::string_view component,
@@ -62,8 +62,6 @@ protected:
     static void ReportUnicodeFile(const std::string& kind, const std::string& name, const std::string& data);
 
 private:
-    bool GetTranslationAt(int index, std::string& translation) const;
-
     TranslationTable m_table;
     EmbeddedData m_embedded;
     EmbeddedData m_loading;  ///< the blocks that have been read while the component loads

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <climits>
+#include <cstdint>
 #include <functional>
 #include <numeric>
 #include <utility>
@@ -36,12 +38,41 @@ void QuickSort(std::span<int> ranks, std::span<int> order, int left, int right) 
     }
 }
 
+/// A key whose first bytes are at hand as one number, which settles most comparisons.
+struct SortKey {
+    SortKey(std::string_view key, int keyPosition) : text(key), position(keyPosition) {
+        for (std::size_t i = 0; i < sizeof start; ++i) {
+            start = start << CHAR_BIT | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0U);
+        }
+    }
+
+    bool operator<(const SortKey& other) const {
+        return start != other.start ? start < other.start : text < other.text;
+    }
+
+    std::uint64_t start = 0;
+    std::string_view text;
+    int position;
+};
+
+/// The order of the keys, in which equal ones come in no particular order.
+std::vector<int> AscendingOrder(std::span<const std::string_view> keys) {
+    std::vector<SortKey> sorted;
+    sorted.reserve(keys.size());
+    for (const std::string_view key : keys) {
+        sorted.emplace_back(key, std::ssize(sorted));
+    }
+    std::sort(sorted.begin(), sorted.end());
+
+    std::vector<int> order(keys.size());
+    std::ranges::transform(sorted, order.begin(), &SortKey::position);
+    return order;
+}
+
 }  // namespace
 
 std::vector<int> SortedOrder(std::span<const std::string_view> keys) {
-    std::vector<int> order(keys.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::ranges::sort(order, {}, [&](int position) { return keys[position]; });
+    std::vector<int> order = AscendingOrder(keys);
 
     // The quicksort is quadratic on input as plain as two sorted files joined. It therefore runs only when some keys
     // are equal, and compares their ranks instead of their texts.
@@ -59,32 +90,32 @@ std::vector<int> SortedOrder(std::span<const std::string_view> keys) {
     return order;
 }
 
-RowIndex::RowIndex(std::span<const std::string_view> sortedKeys) : m_slots(std::bit_ceil(2 * sortedKeys.size())) {
-    Enter(sortedKeys, 0, std::ssize(sortedKeys) - 1);
+RowIndex::RowIndex(std::span<const Entry> sorted) : m_slots(std::bit_ceil(2 * sorted.size())) {
+    Enter(sorted, 0, std::ssize(sorted) - 1);
 }
 
-int RowIndex::Find(std::string_view key) const {
-    return m_slots[SlotOf(key)].position;
+const std::string_view* RowIndex::Find(std::string_view key) const {
+    const std::size_t slot = SlotOf(key);
+    return IsFree(slot) ? nullptr : &m_slots[slot].Value;
 }
 
-void RowIndex::Enter(std::span<const std::string_view> keys, int low, int high) {
+void RowIndex::Enter(std::span<const Entry> sorted, int low, int high) {
     if (low > high) {
         return;
     }
     // Keys are entered in the order in which halving meets them, and the first of equal ones keeps the slot.
     const int middle = (low + high) / 2;
-    Slot& slot = m_slots[SlotOf(keys[middle])];
-    if (slot.position < 0) {
-        slot = {keys[middle], middle};
+    if (const std::size_t slot = SlotOf(sorted[middle].Key); IsFree(slot)) {
+        m_slots[slot] = sorted[middle];
     }
-    Enter(keys, low, middle - 1);
-    Enter(keys, middle + 1, high);
+    Enter(sorted, low, middle - 1);
+    Enter(sorted, middle + 1, high);
 }
 
-std::size_t RowIndex::SlotOf(std::string_view key) const {
+inline std::size_t RowIndex::SlotOf(std::string_view key) const {
     const std::size_t mask = m_slots.size() - 1;
-    std::size_t slot = mask & std::hash<std::string_view>{}(key);
-    while (m_slots[slot].position >= 0 && m_slots[slot].key != key) {
+    std::size_t slot = std::hash<std::string_view>{}(key)&mask;
+    while (!IsFree(slot) && m_slots[slot].Key != key) {
         slot = (slot + 1) & mask;
     }
     return slot;

@@ -10,29 +10,29 @@ namespace lingotrove {
 /// quicksort, since that order decides which of two rows of a dictionary is found.
 std::vector<int> SortedOrder(std::span<const std::string_view> keys);
 
-/// Finds among sorted keys, in constant time, the very one that a search by halving meets first.
+/// Finds among sorted rows, in constant time, the very one that a search by halving meets first.
 class RowIndex {
 public:
-    RowIndex() = default;
-
-    /// The texts of the keys must outlive the index.
-    explicit RowIndex(std::span<const std::string_view> sortedKeys);
-
-    /// The position of a key, or -1.
-    int Find(std::string_view key) const;
-
-private:
-    struct Slot {
-        std::string_view key;
-        int position = -1;
+    /// All that a lookup needs of a row, so that it visits no other table. The texts must outlive the index.
+    struct Entry {
+        std::string_view Key;  ///< has data, even when it is empty
+        std::string_view Value;
     };
 
-    void Enter(std::span<const std::string_view> keys, int low, int high);
+    RowIndex() = default;
+    explicit RowIndex(std::span<const Entry> sorted);
+
+    /// The value of a key, or null.
+    const std::string_view* Find(std::string_view key) const;
+
+private:
+    void Enter(std::span<const Entry> sorted, int low, int high);
 
     /// The slot that holds a key, or the free one where it belongs.
     std::size_t SlotOf(std::string_view key) const;
+    bool IsFree(std::size_t slot) const { return !m_slots[slot].Key.data(); }
 
-    std::vector<Slot> m_slots{1};  ///< a power of two of them, and always one that is free
+    std::vector<Entry> m_slots{1};  ///< a power of two of them, and always one that is free
 };
 
 }  // namespace lingotrove

@@ -1,64 +1,79 @@
 #include "engine/files/translation_table.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
+
+#include "platform/base/lists.h"
 
 namespace lingotrove {
 namespace {
 
-using Keys = std::vector<std::string_view>;
-
-Keys NativeTexts(const std::vector<TQoTranslation>& rows) {
-    Keys texts(rows.size());
-    std::ranges::transform(rows, texts.begin(), &TQoTranslation::Native);
+std::vector<std::string_view> TextsOf(const auto& rows, auto text) {
+    std::vector<std::string_view> texts(rows.size());
+    std::ranges::transform(rows, texts.begin(), std::identity(), text);
     return texts;
 }
 
-/// The keys of the rows, whose texts go into one block to save an allocation for each.
-Keys ContextKeys(const std::vector<TQoTranslation>& rows, std::vector<char>& texts) {
-    std::vector<std::size_t> ends;
-    for (const TQoTranslation& row : rows) {
-        const std::string key = row.GetKey();
-        texts.insert(texts.end(), key.begin(), key.end());
-        ends.push_back(texts.size());
+RowIndex IndexOf(const auto& rows, auto key) {
+    std::vector<RowIndex::Entry> entries;
+    entries.reserve(rows.size());
+    for (const auto& row : rows) {
+        entries.push_back({std::invoke(key, row), row.translation});
     }
-    texts.shrink_to_fit();
-
-    Keys keys;
-    for (std::size_t start = 0; const std::size_t end : ends) {
-        keys.emplace_back(&texts[start], end - start);
-        start = end;
-    }
-    return keys;
-}
-
-template <typename Item>
-std::vector<Item> Reordered(std::vector<Item> items, const std::vector<int>& order) {
-    std::vector<Item> result;
-    result.reserve(items.size());
-    for (const int position : order) {
-        result.push_back(std::move(items[position]));
-    }
-    return result;
+    return RowIndex(entries);
 }
 
 }  // namespace
 
-TranslationTable::TranslationTable(TranslationRows unsorted) {
-    std::vector<int> order;
-    if (unsorted.ContextType.IsEmpty()) {
-        order = SortedOrder(NativeTexts(unsorted.Rows));
-    } else {
-        Keys keys = ContextKeys(unsorted.Rows, m_keyTexts);
-        order = SortedOrder(keys);
-        m_byKey = RowIndex(Reordered(std::move(keys), order));
+TranslationTable::TranslationTable(const TranslationRows& unsorted) : m_hasContext(!unsorted.ContextType.IsEmpty()) {
+    Pack(unsorted.Rows);
+    Sort();
+    m_byNative = IndexOf(m_rows, &Row::Native);
+    if (m_hasContext) {
+        m_byKey = IndexOf(m_rows, &Row::key);
     }
-    m_rows = Reordered(std::move(unsorted.Rows), order);
-    m_byNative = RowIndex(NativeTexts(m_rows));
 }
 
-int TranslationTable::IndexOfContext(std::string_view native, std::string_view form, std::string_view component) const {
-    return m_keyTexts.empty() ? IndexOfNative(native) : m_byKey.Find(TQoTranslation::MakeKey(native, form, component));
+TQoTranslation TranslationTable::RowAt(int index) const {
+    const Row& row = ItemAt(m_rows, index);
+    const std::string_view context = row.key.substr(row.nativeSize + sizeof TQoTranslation::kKeySeparator);
+    TQoTranslation item(row.Native(), context.substr(0, row.formSize), context.substr(row.formSize));
+    item.Translation = row.translation;
+    return item;
+}
+
+const std::string_view* TranslationTable::FindInContext(std::string_view native, std::string_view form,
+                                                        std::string_view component) const {
+    return m_hasContext ? m_byKey.Find(TQoTranslation::MakeKey(native, form, component)) : FindByNative(native);
+}
+
+void TranslationTable::Pack(const std::vector<TQoTranslation>& rows) {
+    // With room for all of them, no text moves once a row looks at it.
+    std::size_t size = 0;
+    for (const TQoTranslation& row : rows) {
+        size += row.KeySize() + row.Translation.size();
+    }
+    m_texts = std::make_unique<std::string>();
+    m_texts->reserve(size);
+    m_rows.reserve(rows.size());
+
+    for (const TQoTranslation& row : rows) {
+        const std::size_t start = m_texts->size();
+        TQoTranslation::AppendKey(*m_texts, row.Native, row.Form, row.Component);
+        const std::string_view texts = std::string_view(m_texts->append(row.Translation)).substr(start);
+        m_rows.push_back(
+            {texts.substr(0, row.KeySize()), texts.substr(row.KeySize()), row.Native.size(), row.Form.size()});
+    }
+}
+
+void TranslationTable::Sort() {
+    std::vector<Row> sorted;
+    sorted.reserve(m_rows.size());
+    for (const int position : SortedOrder(m_hasContext ? TextsOf(m_rows, &Row::key) : TextsOf(m_rows, &Row::Native))) {
+        sorted.push_back(m_rows[position]);
+    }
+    m_rows = std::move(sorted);
 }
 
 }  // namespace lingotrove

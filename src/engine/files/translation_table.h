@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -9,25 +12,40 @@
 namespace lingotrove {
 
 /// The rows of one language, sorted by their native texts or, when they have context columns, by their keys.
+/// All their texts lie in one block, each translation behind its key, so that a lookup touches little memory.
 class TranslationTable {
 public:
     TranslationTable() = default;
-    explicit TranslationTable(TranslationRows unsorted);
-    TranslationTable(TranslationTable&&) = default;
-    TranslationTable& operator=(TranslationTable&&) = default;
+    explicit TranslationTable(const TranslationRows& unsorted);
 
-    const std::vector<TQoTranslation>& Rows() const { return m_rows; }
+    int Count() const { return static_cast<int>(m_rows.size()); }
+    TQoTranslation RowAt(int index) const;
 
-    /// The row that a search by halving finds, or -1. Without context columns the context is ignored.
-    int IndexOfNative(std::string_view native) const { return m_byNative.Find(native); }
-    int IndexOfContext(std::string_view native, std::string_view form, std::string_view component) const;
+    /// The translation in the row that a search by halving finds, or null. Without context columns the context is
+    /// ignored.
+    const std::string_view* FindByNative(std::string_view native) const { return m_byNative.Find(native); }
+    const std::string_view* FindInContext(std::string_view native, std::string_view form,
+                                          std::string_view component) const;
 
 private:
-    // The indexes look into the two vectors, whose items stay where they are when the table is moved.
-    std::vector<TQoTranslation> m_rows;
-    std::vector<char> m_keyTexts;  ///< back to back; none without context columns
+    struct Row {
+        std::string_view Native() const { return key.substr(0, nativeSize); }
+
+        std::string_view key;
+        std::string_view translation;
+        std::size_t nativeSize = 0;
+        std::size_t formSize = 0;
+    };
+
+    void Pack(const std::vector<TQoTranslation>& rows);
+    void Sort();
+
+    /// Behind a pointer, so that the rows and the indexes still find the texts when the table has been moved.
+    std::unique_ptr<std::string> m_texts;
+    std::vector<Row> m_rows;
+    bool m_hasContext = false;
     RowIndex m_byNative;
-    RowIndex m_byKey;
+    RowIndex m_byKey;  ///< empty without context columns
 };
 
 }  // namespace lingotrove

@@ -47,20 +47,20 @@ std::string ToAnsi(std::wstring_view text, int codePage) {
     if (text.empty()) {
         return {};
     }
-    const auto convert = [&](char* bytes, std::size_t room) {
-        return ::WideCharToMultiByte(codePage, 0, text.data(), static_cast<int>(text.size()), bytes,
-                                     static_cast<int>(room), nullptr, nullptr);
-    };
-
     // Most texts take a byte for each unit, and so one call.
     std::string ansi(text.size(), '\0');
-    int size = convert(ansi.data(), ansi.size());
+    std::size_t size = WriteAnsi(text, ansi, codePage);
     if (size == 0) {
-        ansi.resize(convert(nullptr, 0));
-        size = convert(ansi.data(), ansi.size());
+        ansi.resize(WriteAnsi(text, {}, codePage));
+        size = WriteAnsi(text, ansi, codePage);
     }
     ansi.resize(size);
     return ansi;
+}
+
+std::size_t WriteAnsi(std::wstring_view text, std::span<char> room, int codePage) {
+    return ::WideCharToMultiByte(codePage, 0, text.data(), static_cast<int>(text.size()), room.data(),
+                                 static_cast<int>(room.size()), nullptr, nullptr);
 }
 
 std::size_t CharLength(std::string_view text, std::size_t position) {

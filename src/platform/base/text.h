@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,9 @@ inline constexpr int kAnsiCodePage = 0;
 /// Conversions between UTF-16 and a code page; a code page that the system lacks gives an empty text.
 std::wstring ToWide(std::string_view text, int codePage = kAnsiCodePage);
 std::string ToAnsi(std::wstring_view text, int codePage = kAnsiCodePage);
+
+/// The same into the caller's room. Gives the number of bytes: 0 when they do not fit, and those needed for no room.
+std::size_t WriteAnsi(std::wstring_view text, std::span<char> room, int codePage = kAnsiCodePage);
 
 /// The number of bytes, 1 or 2, of the character that starts at `position`.
 std::size_t CharLength(std::string_view text, std::size_t position);

@@ -52,6 +52,15 @@ private:
     Parrot m_parrot;
 };
 
+TEST(Members, GetTextsOfAnyLengthAndTypeWhole) {
+    const auto parrot = MakeCom<ParrotDispatch>();
+    for (const std::size_t length : {0, 1, 255, 256, 257, 5000}) {
+        const std::string word(length, 'a');
+        EXPECT_EQ(DispGet<std::string>(parrot.Get(), 4, {word, 2}), "Polly:" + word + "2.");
+    }
+    EXPECT_EQ(DispGet<std::string>(parrot.Get(), 4, {8, 2}), "Polly:82.");
+}
+
 TEST(Members, ReadAndWritePropertiesAndRunMethods) {
     const auto parrot = MakeCom<ParrotDispatch>();
 

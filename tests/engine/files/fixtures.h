@@ -33,7 +33,7 @@ inline void OpenIn(TQoDictionary& dictionary, int language) {
 inline std::vector<std::string> RowsOf(TQoCustomFileDictionary& dictionary) {
     std::vector<std::string> rows;
     for (int i = 0; i < dictionary.TranslationCount(); ++i) {
-        const TQoTranslation& row = dictionary.GetTranslationItem(i);
+        const TQoTranslation row = dictionary.GetTranslationItem(i);
         rows.push_back(row.Native + "|" + row.Form + "|" + row.Component + "|" + row.Translation);
     }
     return rows;

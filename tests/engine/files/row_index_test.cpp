@@ -9,6 +9,8 @@
 namespace lingotrove::test {
 namespace {
 
+using namespace std::string_view_literals;
+
 int Halve(const std::vector<std::string_view>& keys, std::string_view key) {
     for (int low = 0, high = std::ssize(keys) - 1; low <= high;) {
         const int middle = (low + high) / 2;
@@ -28,7 +30,8 @@ TEST(RowIndex, SortsBytesUnsignedAndEqualKeysInTheirFixedOrder) {
 }
 
 TEST(RowIndex, FindsTheRowThatHalvingFinds) {
-    constexpr std::string_view kTexts[] = {"", "a", "aa", "ab", "b", "B", "c", "\xFF"};
+    constexpr std::string_view kTexts[] = {"",  "a",    "aa",    "ab",           "b",           "B",
+                                           "c", "\xFF", "a\0"sv, "same start 2", "same start 1"};
     std::mt19937 random;
     for (int count = 0; count < 200; ++count) {
         std::vector<std::string_view> keys(count);
@@ -38,9 +41,16 @@ TEST(RowIndex, FindsTheRowThatHalvingFinds) {
         std::ranges::transform(SortedOrder(keys), std::back_inserter(sorted), [&](int row) { return keys[row]; });
         ASSERT_TRUE(std::ranges::is_sorted(sorted));
 
-        const RowIndex index(sorted);
+        // The length of a row's value tells its position.
+        const std::string marks(count, '.');
+        std::vector<RowIndex::Entry> entries;
+        for (const std::string_view key : sorted) {
+            entries.push_back({key, std::string_view(marks).substr(0, entries.size())});
+        }
+        const RowIndex index(entries);
         for (const std::string_view text : kTexts) {
-            ASSERT_EQ(index.Find(text), Halve(sorted, text)) << count << " keys, " << text;
+            const std::string_view* const found = index.Find(text);
+            ASSERT_EQ(found ? std::ssize(*found) : -1, Halve(sorted, text)) << count << " keys, " << text;
         }
     }
 }
