@@ -56,6 +56,10 @@ start_wine() {
     in_english wine cmd /c exit </dev/null >/dev/null 2>&1
 }
 
+register_release() {
+    in_english wine regsvr32 /s "Z:$root/build/release/lingotrove.ocx" || fail "the library could not be registered"
+}
+
 # build PRESET [TARGET...]
 build() {
     local preset=$1
