@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
-#include <sstream>
+#include <string_view>
 #include <utility>
 
 #include "platform/base/floating_point.h"
@@ -31,10 +31,11 @@ UniquePrinter Open(std::string device) {
 PrinterNames DefaultNames() {
     std::array<char, 1024> entry{};
     ::GetProfileStringA(kProfileSection, kProfileEntry, "", entry.data(), entry.size());
-    std::istringstream fields(entry.data());
+    std::string_view rest = entry.data();
     PrinterNames names;
     for (std::string* name : {&names.Device, &names.Driver, &names.Port}) {
-        std::getline(fields, *name, ',');
+        *name = rest.substr(0, rest.find(','));
+        rest.remove_prefix(std::min(name->size() + 1, rest.size()));
     }
     return names;
 }
