@@ -33,6 +33,8 @@ protected:
                         scene.Use();
                     }
                 }
+                // A dictionary that is still open on a damaged name would fail at the next change of its language.
+                Attempt([&] { scene.Dictionary->Call("Close"); });
                 EXPECT_TRUE(feed(scene, sound));
             });
         }
@@ -111,7 +113,8 @@ protected:
         constexpr std::size_t kSignatureSize = 4;
         std::uint32_t size = 0;
         sound.copy(reinterpret_cast<char*>(&size), sizeof size, kSignatureSize);
-        Try(kind, "the saved component", sound.substr(kSignatureSize + sizeof size, size), 60,
+        const std::string name = control == &Scene::Translator ? "the saved translator" : "the saved dictionary";
+        Try(kind, name + (embedded ? " with its data" : ""), sound.substr(kSignatureSize + sizeof size, size), 60,
             [&](Scene& scene, const std::string& component) {
                 size = component.size();
                 const std::string length(reinterpret_cast<const char*>(&size), sizeof size);

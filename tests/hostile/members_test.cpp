@@ -42,6 +42,8 @@ const std::multimap<std::string, Finder> kObjects{
 struct OddArgument {
     std::size_t Position;
     const OddValue* Odd;
+    /// As a script passes its variables.
+    bool ByReference;
 };
 
 class Members : public Sweep {
@@ -88,7 +90,8 @@ private:
         std::vector<OddArgument> others;
         for (std::size_t position = 0; position < member.Parameters.size(); ++position) {
             for (const OddValue& odd : OddValues()) {
-                (odd.Type == member.Parameters[position].Type ? fitting : others).push_back({position, &odd});
+                (odd.Type == member.Parameters[position].Type ? fitting : others)
+                    .push_back({position, &odd, random() % 4 == 0});
             }
         }
         fitting = Sample(fitting, 12);
@@ -118,10 +121,13 @@ private:
         const int lastDialog = DialogsClosed() + static_cast<int>(SweepDepth());
         const bool puts = member.Flags & (DISPATCH_PROPERTYPUT | DISPATCH_PROPERTYPUTREF);
         int usesLeft = static_cast<int>(SweepDepth());
-        for (const auto& [position, odd] : oddArguments) {
-            const Step step(odd->Name + " as argument " + std::to_string(position + 1));
+        for (const OddArgument& argument : oddArguments) {
+            const Step step(argument.Odd->Name + (argument.ByReference ? " by reference" : "") + " as argument " +
+                            std::to_string(argument.Position + 1));
+            Value odd;
+            Attempt([&] { odd = argument.Odd->Make(scene); });
             std::vector<Value> arguments = OrdinaryArguments(member, scene);
-            Attempt([&, position = position, odd = odd] { arguments[position] = odd->Make(scene); });
+            arguments[argument.Position] = argument.ByReference ? odd.ByVariantReference() : std::move(odd);
             if (AttemptMember(object, member, std::move(arguments)) && puts) {
                 KeepOffTheNetwork(object, member);
                 scene.Format();

@@ -18,11 +18,15 @@ public:
     Relay(const Value& target, std::function<void()> onCall)
         : m_target(target.Dispatch()), m_onCall(std::move(onCall)) {}
 
-private:
-    ComPtr<IDispatch> Fallback() const override {
-        m_onCall();
-        return m_target;
+    STDMETHODIMP Invoke(DISPID id, REFIID iid, LCID locale, WORD flags, DISPPARAMS* parameters, VARIANT* result,
+                        EXCEPINFO* details, UINT* badArgument) override {
+        const HRESULT outcome = Guarded(m_onCall);
+        return FAILED(outcome) ? outcome
+                               : m_target->Invoke(id, iid, locale, flags, parameters, result, details, badArgument);
     }
+
+private:
+    ComPtr<IDispatch> Fallback() const override { return m_target; }
 
     ComPtr<IDispatch> m_target;
     std::function<void()> m_onCall;

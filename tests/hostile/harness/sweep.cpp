@@ -20,7 +20,7 @@ void CALLBACK CloseDialogs(HWND, UINT, UINT_PTR, DWORD) {
             ++dialogsClosed;
             ::PostMessageA(window, WM_CLOSE, 0, 0);
             if (sceneOnStage) {
-                sceneOnStage->CallOut("an open dialog");
+                Attempt([] { sceneOnStage->CallOut("an open dialog"); });
             }
         }
     }
