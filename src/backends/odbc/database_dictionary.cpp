@@ -5,13 +5,11 @@
 namespace lingotrove {
 
 const PropertyTable& TQoCustomDatabaseDictionary::Properties() const {
-    static const PropertyTable table{
-        TQoDictionary::Properties(),
-        {
-            Published("TableName", &TQoCustomDatabaseDictionary::TableName),
-            Published("LanguageTableName", &TQoCustomDatabaseDictionary::LanguageTableName),
-            Published("LocaleTableName", &TQoCustomDatabaseDictionary::LocaleTableName),
-        }};
+    static const PropertyTable table = TQoDictionary::Properties().With({
+        Published("TableName", &TQoCustomDatabaseDictionary::TableName),
+        Published("LanguageTableName", &TQoCustomDatabaseDictionary::LanguageTableName),
+        Published("LocaleTableName", &TQoCustomDatabaseDictionary::LocaleTableName),
+    });
     return table;
 }
 

@@ -27,12 +27,11 @@ private:
 
 const PropertyTable& TQoODBCDictionary::Properties() const {
     using Self = TQoODBCDictionary;
-    static const PropertyTable table{TQoCustomDatabaseDictionary::Properties(),
-                                     {
-                                         Published("DataSource", &Self::DataSource, &Self::SetDataSource),
-                                         Published("UserName", &Self::UserName, &Self::SetUserName),
-                                         Published("Password", &Self::Password, &Self::SetPassword).NotStored(),
-                                     }};
+    static const PropertyTable table = TQoCustomDatabaseDictionary::Properties().With({
+        Published("DataSource", &Self::DataSource, &Self::SetDataSource),
+        Published("UserName", &Self::UserName, &Self::SetUserName),
+        Published("Password", &Self::Password, &Self::SetPassword).NotStored(),
+    });
     return table;
 }
 

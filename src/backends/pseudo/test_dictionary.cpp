@@ -15,24 +15,22 @@ constexpr std::string_view kMenuSeparator = "-";
 
 const PropertyTable& TQoTestDictionary::Properties() const {
     using Self = TQoTestDictionary;
-    static const PropertyTable table{
-        TQoDictionary::Properties(),
-        {
-            Published("TestType", &Self::TestType).Default(qottCodePage),
-            Published("TestPrimary", &Self::TestPrimary).Default(0),
-            Published("ReplaceChar", &Self::ReplaceChar).Default('.'),
-            Published("ReductionChar", &Self::ReductionChar),
-            Published("SingleByteOptions", &Self::SingleByteOptions).Default(TQoSinglebyteTestOptions{qostUpperCase}),
-            Published("From1To5", &Self::From1To5).Default(kDefaultExpansion.Percentages[0]),
-            Published("From6To10", &Self::From6To10).Default(kDefaultExpansion.Percentages[1]),
-            Published("From11To20", &Self::From11To20).Default(kDefaultExpansion.Percentages[2]),
-            Published("From21To30", &Self::From21To30).Default(kDefaultExpansion.Percentages[3]),
-            Published("From31To50", &Self::From31To50).Default(kDefaultExpansion.Percentages[4]),
-            Published("Over50", &Self::Over50).Default(kDefaultExpansion.Percentages[5]),
-            Published("ExpandChar", &Self::ExpandChar).Default(kDefaultExpansion.ExpandChar),
-            Published("LastChar", &Self::LastChar).Default(kDefaultExpansion.LastChar),
-            Published("UseDoubleByteChars", &Self::UseDoubleByteChars).Default(true),
-        }};
+    static const PropertyTable table = TQoDictionary::Properties().With({
+        Published("TestType", &Self::TestType).Default(qottCodePage),
+        Published("TestPrimary", &Self::TestPrimary).Default(0),
+        Published("ReplaceChar", &Self::ReplaceChar).Default('.'),
+        Published("ReductionChar", &Self::ReductionChar),
+        Published("SingleByteOptions", &Self::SingleByteOptions).Default(TQoSinglebyteTestOptions{qostUpperCase}),
+        Published("From1To5", &Self::From1To5).Default(kDefaultExpansion.Percentages[0]),
+        Published("From6To10", &Self::From6To10).Default(kDefaultExpansion.Percentages[1]),
+        Published("From11To20", &Self::From11To20).Default(kDefaultExpansion.Percentages[2]),
+        Published("From21To30", &Self::From21To30).Default(kDefaultExpansion.Percentages[3]),
+        Published("From31To50", &Self::From31To50).Default(kDefaultExpansion.Percentages[4]),
+        Published("Over50", &Self::Over50).Default(kDefaultExpansion.Percentages[5]),
+        Published("ExpandChar", &Self::ExpandChar).Default(kDefaultExpansion.ExpandChar),
+        Published("LastChar", &Self::LastChar).Default(kDefaultExpansion.LastChar),
+        Published("UseDoubleByteChars", &Self::UseDoubleByteChars).Default(true),
+    });
     return table;
 }
 

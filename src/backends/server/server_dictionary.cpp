@@ -35,17 +35,16 @@ TQoServerDictionary::~TQoServerDictionary() {
 
 const PropertyTable& TQoServerDictionary::Properties() const {
     using Self = TQoServerDictionary;
-    static const PropertyTable table{TQoDictionary::Properties(),
-                                     {
-                                         Published("CodePage", &Self::CodePage).Default(kWesternCodePage),
-                                         Published("UserName", &Self::UserName),
-                                         Published("Password", &Self::Password).NotStored(),
-                                         Published("RemoteDictionaryName", &Self::RemoteDictionaryName),
-                                         Published("Address", &Self::Address, &Self::SetAddress).Default(kLoopback),
-                                         Published("Port", &Self::Port, &Self::SetPort).Default(kDefaultPort),
-                                         Published("Timeout", &Self::Timeout).Default(kDefaultTimeout),
-                                         Published("TranslationMode", &Self::TranslationMode).Default(qotmMultiple),
-                                     }};
+    static const PropertyTable table = TQoDictionary::Properties().With({
+        Published("CodePage", &Self::CodePage).Default(kWesternCodePage),
+        Published("UserName", &Self::UserName),
+        Published("Password", &Self::Password).NotStored(),
+        Published("RemoteDictionaryName", &Self::RemoteDictionaryName),
+        Published("Address", &Self::Address, &Self::SetAddress).Default(kLoopback),
+        Published("Port", &Self::Port, &Self::SetPort).Default(kDefaultPort),
+        Published("Timeout", &Self::Timeout).Default(kDefaultTimeout),
+        Published("TranslationMode", &Self::TranslationMode).Default(qotmMultiple),
+    });
     return table;
 }
 

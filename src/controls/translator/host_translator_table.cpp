@@ -22,12 +22,10 @@ std::string DefaultTargetsFileName() {
 }
 
 const PropertyTable& TQoTranslatorEx::Properties() const {
-    static const PropertyTable table{
-        TQoTranslator::Properties(),
-        {
-            Published("Dictionary_", &TQoTranslatorEx::Dictionary_).NotStored(),
-            Published("Targets_", &TQoTranslatorEx::Targets_, &TQoTranslatorEx::SetTargets_),
-        }};
+    static const PropertyTable table = TQoTranslator::Properties().With({
+        Published("Dictionary_", &TQoTranslatorEx::Dictionary_).NotStored(),
+        Published("Targets_", &TQoTranslatorEx::Targets_, &TQoTranslatorEx::SetTargets_),
+    });
     return table;
 }
 

@@ -31,12 +31,11 @@ COLORREF ParseColor(const std::string& text) {
 }  // namespace
 
 const PropertyTable& TQoColorDialog::Properties() const {
-    static const PropertyTable table{TQoCommonDialog::Properties(),
-                                     {
-                                         Published("Color", &TQoColorDialog::Color).Default(clBlack),
-                                         Published("CustomColors", &TQoColorDialog::CustomColors),
-                                         Published("Options", &TQoColorDialog::Options),
-                                     }};
+    static const PropertyTable table = TQoCommonDialog::Properties().With({
+        Published("Color", &TQoColorDialog::Color).Default(clBlack),
+        Published("CustomColors", &TQoColorDialog::CustomColors),
+        Published("Options", &TQoColorDialog::Options),
+    });
     return table;
 }
 

@@ -17,14 +17,12 @@
 namespace lingotrove {
 
 const PropertyTable& TQoCommonDialog::Properties() const {
-    static const PropertyTable table{
-        TComponent::Properties(),
-        {
-            Published("Ctl3D", &TQoCommonDialog::Ctl3D).Default(true),
-            Published("HelpContext", &TQoCommonDialog::HelpContext).Default(0),
-            Published("Positions", &TQoCommonDialog::Positions),
-            Published("DictionaryName", &TQoCommonDialog::DictionaryName, &TQoCommonDialog::SetDictionaryName),
-        }};
+    static const PropertyTable table = TComponent::Properties().With({
+        Published("Ctl3D", &TQoCommonDialog::Ctl3D).Default(true),
+        Published("HelpContext", &TQoCommonDialog::HelpContext).Default(0),
+        Published("Positions", &TQoCommonDialog::Positions),
+        Published("DictionaryName", &TQoCommonDialog::DictionaryName, &TQoCommonDialog::SetDictionaryName),
+    });
     return table;
 }
 

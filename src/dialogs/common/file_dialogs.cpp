@@ -75,17 +75,15 @@ std::vector<std::string> ChosenFiles(const OPENFILENAMEA& record) {
 }
 
 const PropertyTable& TQoOpenDialog::Properties() const {
-    static const PropertyTable table{
-        TQoCommonDialog::Properties(),
-        {
-            Published("DefaultExt", &TQoOpenDialog::DefaultExt),
-            Published("FileName", &TQoOpenDialog::FileName, &TQoOpenDialog::SetFileName),
-            Published("Filter", &TQoOpenDialog::Filter),
-            Published("FilterIndex", &TQoOpenDialog::FilterIndex, &TQoOpenDialog::SetFilterIndex).Default(1),
-            Published("InitialDir", &TQoOpenDialog::InitialDir, &TQoOpenDialog::SetInitialDir),
-            Published("Options", &TQoOpenDialog::Options),
-            Published("Title", &TQoOpenDialog::Title),
-        }};
+    static const PropertyTable table = TQoCommonDialog::Properties().With({
+        Published("DefaultExt", &TQoOpenDialog::DefaultExt),
+        Published("FileName", &TQoOpenDialog::FileName, &TQoOpenDialog::SetFileName),
+        Published("Filter", &TQoOpenDialog::Filter),
+        Published("FilterIndex", &TQoOpenDialog::FilterIndex, &TQoOpenDialog::SetFilterIndex).Default(1),
+        Published("InitialDir", &TQoOpenDialog::InitialDir, &TQoOpenDialog::SetInitialDir),
+        Published("Options", &TQoOpenDialog::Options),
+        Published("Title", &TQoOpenDialog::Title),
+    });
     return table;
 }
 

@@ -27,14 +27,13 @@ std::string FaceOf(const LOGFONTA& font) {
 }  // namespace
 
 const PropertyTable& TQoFontDialog::Properties() const {
-    static const PropertyTable table{TQoCommonDialog::Properties(),
-                                     {
-                                         Published("Font", &TQoFontDialog::Font),
-                                         Published("Device", &TQoFontDialog::Device).Default(fdScreen),
-                                         Published("MinFontSize", &TQoFontDialog::MinFontSize).Default(0),
-                                         Published("MaxFontSize", &TQoFontDialog::MaxFontSize).Default(0),
-                                         Published("Options", &TQoFontDialog::Options),
-                                     }};
+    static const PropertyTable table = TQoCommonDialog::Properties().With({
+        Published("Font", &TQoFontDialog::Font),
+        Published("Device", &TQoFontDialog::Device).Default(fdScreen),
+        Published("MinFontSize", &TQoFontDialog::MinFontSize).Default(0),
+        Published("MaxFontSize", &TQoFontDialog::MaxFontSize).Default(0),
+        Published("Options", &TQoFontDialog::Options),
+    });
     return table;
 }
 

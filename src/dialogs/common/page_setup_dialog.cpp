@@ -58,12 +58,10 @@ RECT ToInches(RECT margins, const RECT& exact = {}) {
 }  // namespace
 
 const PropertyTable& TQoPageSetupDialog::Properties() const {
-    static const PropertyTable table{
-        TQoCommonDialog::Properties(),
-        {
-            Published("Options", &TQoPageSetupDialog::Options),
-            Published("Measurements", &TQoPageSetupDialog::Measurements).Default(qopmDefault),
-        }};
+    static const PropertyTable table = TQoCommonDialog::Properties().With({
+        Published("Options", &TQoPageSetupDialog::Options),
+        Published("Measurements", &TQoPageSetupDialog::Measurements).Default(qopmDefault),
+    });
     return table;
 }
 

@@ -32,19 +32,17 @@ bool TQoPrinterSetupDialog::Show(HookProcedure hook) {
 }
 
 const PropertyTable& TQoPrintDialog::Properties() const {
-    static const PropertyTable table{
-        TQoCommonDialog::Properties(),
-        {
-            Published("Collate", &TQoPrintDialog::Collate).Default(false),
-            Published("Copies", &TQoPrintDialog::Copies, &TQoPrintDialog::SetCopies).Default(0),
-            Published("FromPage", &TQoPrintDialog::FromPage).Default(0),
-            Published("ToPage", &TQoPrintDialog::ToPage).Default(0),
-            Published("MinPage", &TQoPrintDialog::MinPage).Default(0),
-            Published("MaxPage", &TQoPrintDialog::MaxPage).Default(0),
-            Published("Options", &TQoPrintDialog::Options),
-            Published("PrintToFile", &TQoPrintDialog::PrintToFile).Default(false),
-            Published("PrintRange", &TQoPrintDialog::PrintRange).Default(prAllPages),
-        }};
+    static const PropertyTable table = TQoCommonDialog::Properties().With({
+        Published("Collate", &TQoPrintDialog::Collate).Default(false),
+        Published("Copies", &TQoPrintDialog::Copies, &TQoPrintDialog::SetCopies).Default(0),
+        Published("FromPage", &TQoPrintDialog::FromPage).Default(0),
+        Published("ToPage", &TQoPrintDialog::ToPage).Default(0),
+        Published("MinPage", &TQoPrintDialog::MinPage).Default(0),
+        Published("MaxPage", &TQoPrintDialog::MaxPage).Default(0),
+        Published("Options", &TQoPrintDialog::Options),
+        Published("PrintToFile", &TQoPrintDialog::PrintToFile).Default(false),
+        Published("PrintRange", &TQoPrintDialog::PrintRange).Default(prAllPages),
+    });
     return table;
 }
 

@@ -35,19 +35,17 @@ TQoDictionary::~TQoDictionary() {
 
 const PropertyTable& TQoDictionary::Properties() const {
     using Self = TQoDictionary;
-    static const PropertyTable table{
-        TComponent::Properties(),
-        {
-            Published("DictionaryName", &Self::DictionaryName),
-            Published("PrimaryLanguage", &Self::PrimaryLanguage, &Self::SetPrimaryLanguage).Default(LANG_NEUTRAL),
-            Published("SubLanguage", &Self::SubLanguage, &Self::SetSubLanguage).Default(SUBLANG_DEFAULT),
-            Published("Language", &Self::Language, &Self::SetLanguage).Default(kUserDefaultLanguage),
-            Published("Binding", &Self::Binding).Default(qobiLocaleToLanguage),
-            Published("Options", &Self::Options).Default(kDefaultDictionaryOptions),
-            Published("MissingTranslation", &Self::MissingTranslation).Default(qomtUseNative),
-            Published("Euro", &Self::Euro, &Self::SetEuro).Default(qoeNormal),
-            Published("CheckLevel", &Self::CheckLevel).Default(qoclCodePage),
-        }};
+    static const PropertyTable table = TComponent::Properties().With({
+        Published("DictionaryName", &Self::DictionaryName),
+        Published("PrimaryLanguage", &Self::PrimaryLanguage, &Self::SetPrimaryLanguage).Default(LANG_NEUTRAL),
+        Published("SubLanguage", &Self::SubLanguage, &Self::SetSubLanguage).Default(SUBLANG_DEFAULT),
+        Published("Language", &Self::Language, &Self::SetLanguage).Default(kUserDefaultLanguage),
+        Published("Binding", &Self::Binding).Default(qobiLocaleToLanguage),
+        Published("Options", &Self::Options).Default(kDefaultDictionaryOptions),
+        Published("MissingTranslation", &Self::MissingTranslation).Default(qomtUseNative),
+        Published("Euro", &Self::Euro, &Self::SetEuro).Default(qoeNormal),
+        Published("CheckLevel", &Self::CheckLevel).Default(qoclCodePage),
+    });
     return table;
 }
 

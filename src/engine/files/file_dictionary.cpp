@@ -23,11 +23,10 @@ bool Answer(const std::string_view* found, std::string& translation) {
 }  // namespace
 
 const PropertyTable& TQoCustomFileDictionary::Properties() const {
-    static const PropertyTable table{TQoDictionary::Properties(),
-                                     {
-                                         Published("FileName", &TQoCustomFileDictionary::FileName),
-                                         Published("Storage", &TQoCustomFileDictionary::Storage).Default(qosFile),
-                                     }};
+    static const PropertyTable table = TQoDictionary::Properties().With({
+        Published("FileName", &TQoCustomFileDictionary::FileName),
+        Published("Storage", &TQoCustomFileDictionary::Storage).Default(qosFile),
+    });
     return table;
 }
 

@@ -30,12 +30,11 @@ void DecodeEscapes(std::vector<TQoTranslation>& rows) {
 }  // namespace
 
 const PropertyTable& TQoTextDictionary::Properties() const {
-    static const PropertyTable table{TQoCustomFileDictionary::Properties(),
-                                     {
-                                         Published("LanguageFileName", &TQoTextDictionary::LanguageFileName),
-                                         Published("LocaleFileName", &TQoTextDictionary::LocaleFileName),
-                                         Published("Convert", &TQoTextDictionary::Convert).Default(true),
-                                     }};
+    static const PropertyTable table = TQoCustomFileDictionary::Properties().With({
+        Published("LanguageFileName", &TQoTextDictionary::LanguageFileName),
+        Published("LocaleFileName", &TQoTextDictionary::LocaleFileName),
+        Published("Convert", &TQoTextDictionary::Convert).Default(true),
+    });
     return table;
 }
 

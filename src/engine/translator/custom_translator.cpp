@@ -8,12 +8,10 @@
 namespace lingotrove {
 
 const PropertyTable& TQoCustomTranslator::Properties() const {
-    static const PropertyTable table{
-        TComponent::Properties(),
-        {
-            Published("DictionaryName", &TQoCustomTranslator::DictionaryName, &TQoCustomTranslator::SetDictionaryName)
-                .Default(""),
-        }};
+    static const PropertyTable table = TComponent::Properties().With({
+        Published("DictionaryName", &TQoCustomTranslator::DictionaryName, &TQoCustomTranslator::SetDictionaryName)
+            .Default(""),
+    });
     return table;
 }
 

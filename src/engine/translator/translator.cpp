@@ -27,14 +27,12 @@ TQoTranslator::~TQoTranslator() {
 }
 
 const PropertyTable& TQoTranslator::Properties() const {
-    static const PropertyTable table{
-        TQoCustomTranslator::Properties(),
-        {
-            Published("NativeLayout", &TQoTranslator::NativeLayout).Default(qoroLeftToRight),
-            Published("Targets", &TQoTranslator::Targets),
-            Published("Options", &TQoTranslator::Options).Default(kDefaultTranslatorOptions),
-            Published("MultiByteScale", &TQoTranslator::MultiByteScale).Default(100),
-        }};
+    static const PropertyTable table = TQoCustomTranslator::Properties().With({
+        Published("NativeLayout", &TQoTranslator::NativeLayout).Default(qoroLeftToRight),
+        Published("Targets", &TQoTranslator::Targets),
+        Published("Options", &TQoTranslator::Options).Default(kDefaultTranslatorOptions),
+        Published("MultiByteScale", &TQoTranslator::MultiByteScale).Default(100),
+    });
     return table;
 }
 

@@ -21,11 +21,10 @@ TComponent::~TComponent() {
 
 const PropertyTable& TComponent::Properties() const {
     // The name is stored with the class name, ahead of the properties.
-    static const PropertyTable table{TPersistent::Properties(),
-                                     {
-                                         Published("Name", &TComponent::Name).NotStored(),
-                                         Published("Tag", &TComponent::Tag).Default(0),
-                                     }};
+    static const PropertyTable table = TPersistent::Properties().With({
+        Published("Name", &TComponent::Name).NotStored(),
+        Published("Tag", &TComponent::Tag).Default(0),
+    });
     return table;
 }
 

@@ -18,16 +18,17 @@ const PropertyInfo& SetProperty(const TPersistent& object, std::string_view name
 
 }  // namespace
 
-PropertyTable::PropertyTable(const PropertyTable& inherited, std::initializer_list<PropertyInfo> own)
-    : m_properties(inherited.m_properties) {
+PropertyTable PropertyTable::With(std::initializer_list<PropertyInfo> own) const {
+    PropertyTable table = *this;
     for (const PropertyInfo& property : own) {
-        const auto declared = std::ranges::find(m_properties, property.Name, &PropertyInfo::Name);
-        if (declared != m_properties.end()) {
+        const auto declared = std::ranges::find(table.m_properties, property.Name, &PropertyInfo::Name);
+        if (declared != table.m_properties.end()) {
             *declared = property;
         } else {
-            m_properties.push_back(property);
+            table.m_properties.push_back(property);
         }
     }
+    return table;
 }
 
 const PropertyInfo* PropertyTable::Find(std::string_view name) const {

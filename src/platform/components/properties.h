@@ -66,8 +66,8 @@ struct PropertyInfo {
 /// One that is declared again keeps its place.
 class PropertyTable {
 public:
-    PropertyTable() = default;
-    PropertyTable(const PropertyTable& inherited, std::initializer_list<PropertyInfo> own);
+    /// The table of a derived class.
+    PropertyTable With(std::initializer_list<PropertyInfo> own) const;
 
     auto begin() const { return m_properties.begin(); }
     auto end() const { return m_properties.end(); }

@@ -89,11 +89,10 @@ LRESULT CALLBACK TCustomComboBox::EditProcedure(HWND edit, UINT message, WPARAM 
 
 const PropertyTable& TComboBox::Properties() const {
     // The text follows the chosen item, so whoever rewrites both must meet it before the items.
-    static const PropertyTable table{TCustomComboBox::Properties(),
-                                     {
-                                         Published("Text", &TComboBox::Text, &TComboBox::SetText),
-                                         Published("Items", &TComboBox::Items),
-                                     }};
+    static const PropertyTable table = TCustomComboBox::Properties().With({
+        Published("Text", &TComboBox::Text, &TComboBox::SetText),
+        Published("Items", &TComboBox::Items),
+    });
     return table;
 }
 

@@ -27,15 +27,14 @@ TControl::~TControl() {
 }
 
 const PropertyTable& TControl::Properties() const {
-    static const PropertyTable table{TComponent::Properties(),
-                                     {
-                                         Published("Left", &TControl::Left, &TControl::SetLeft),
-                                         Published("Top", &TControl::Top, &TControl::SetTop),
-                                         Published("Width", &TControl::Width, &TControl::SetWidth),
-                                         Published("Height", &TControl::Height, &TControl::SetHeight),
-                                         Published("Hint", &TControl::Hint, &TControl::SetHint),
-                                         Published("Font", &TControl::m_font),
-                                     }};
+    static const PropertyTable table = TComponent::Properties().With({
+        Published("Left", &TControl::Left, &TControl::SetLeft),
+        Published("Top", &TControl::Top, &TControl::SetTop),
+        Published("Width", &TControl::Width, &TControl::SetWidth),
+        Published("Height", &TControl::Height, &TControl::SetHeight),
+        Published("Hint", &TControl::Hint, &TControl::SetHint),
+        Published("Font", &TControl::m_font),
+    });
     return table;
 }
 
@@ -107,8 +106,9 @@ void TControl::Click() {
 }
 
 const PropertyTable& TControl::CaptionedProperties() const {
-    static const PropertyTable table{TControl::Properties(),
-                                     {Published("Caption", &TControl::Caption, &TControl::SetCaption)}};
+    static const PropertyTable table = TControl::Properties().With({
+        Published("Caption", &TControl::Caption, &TControl::SetCaption),
+    });
     return table;
 }
 

@@ -79,7 +79,9 @@ void TCustomEdit::TextChanged() {
 }
 
 const PropertyTable& TEdit::Properties() const {
-    static const PropertyTable table{TCustomEdit::Properties(), {Published("Text", &TEdit::Text, &TEdit::SetText)}};
+    static const PropertyTable table = TCustomEdit::Properties().With({
+        Published("Text", &TEdit::Text, &TEdit::SetText),
+    });
     return table;
 }
 

@@ -15,14 +15,13 @@ constexpr int kPointsPerInch = 72;
 }  // namespace
 
 const PropertyTable& TFont::Properties() const {
-    static const PropertyTable table{TPersistent::Properties(),
-                                     {
-                                         Published("Charset", &TFont::Charset, &TFont::SetCharset),
-                                         Published("Color", &TFont::Color, &TFont::SetColor),
-                                         Published("Height", &TFont::Height, &TFont::SetHeight),
-                                         Published("Name", &TFont::Name, &TFont::SetName),
-                                         Published("Style", &TFont::Style, &TFont::SetStyle),
-                                     }};
+    static const PropertyTable table = TPersistent::Properties().With({
+        Published("Charset", &TFont::Charset, &TFont::SetCharset),
+        Published("Color", &TFont::Color, &TFont::SetColor),
+        Published("Height", &TFont::Height, &TFont::SetHeight),
+        Published("Name", &TFont::Name, &TFont::SetName),
+        Published("Style", &TFont::Style, &TFont::SetStyle),
+    });
     return table;
 }
 

@@ -14,7 +14,9 @@ TCustomListBox::TCustomListBox()
 }
 
 const PropertyTable& TCustomListBox::Properties() const {
-    static const PropertyTable table{TCustomListControl::Properties(), {Published("Items", &TCustomListBox::Items)}};
+    static const PropertyTable table = TCustomListControl::Properties().With({
+        Published("Items", &TCustomListBox::Items),
+    });
     return table;
 }
 

@@ -8,8 +8,9 @@
 namespace lingotrove {
 
 const PropertyTable& TListColumn::Properties() const {
-    static const PropertyTable table{TPersistent::Properties(),
-                                     {Published("Caption", &TListColumn::Caption, &TListColumn::SetCaption)}};
+    static const PropertyTable table = TPersistent::Properties().With({
+        Published("Caption", &TListColumn::Caption, &TListColumn::SetCaption),
+    });
     return table;
 }
 
@@ -32,7 +33,9 @@ TListView::TListView() {
 }
 
 const PropertyTable& TListView::Properties() const {
-    static const PropertyTable table{TWinControl::Properties(), {Published("Columns", &TListView::m_columns)}};
+    static const PropertyTable table = TWinControl::Properties().With({
+        Published("Columns", &TListView::m_columns),
+    });
     return table;
 }
 

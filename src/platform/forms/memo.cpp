@@ -89,7 +89,9 @@ void TCustomMemo::Changed() {
 }
 
 const PropertyTable& TMemo::Properties() const {
-    static const PropertyTable table{TCustomMemo::Properties(), {Published("Lines", &TMemo::Lines)}};
+    static const PropertyTable table = TCustomMemo::Properties().With({
+        Published("Lines", &TMemo::Lines),
+    });
     return table;
 }
 

@@ -49,11 +49,10 @@ TMenuItem::~TMenuItem() {
 }
 
 const PropertyTable& TMenuItem::Properties() const {
-    static const PropertyTable table{TMenuNode::Properties(),
-                                     {
-                                         Published("Caption", &TMenuItem::Caption, &TMenuItem::SetCaption),
-                                         Published("Hint", &TMenuItem::Hint),
-                                     }};
+    static const PropertyTable table = TMenuNode::Properties().With({
+        Published("Caption", &TMenuItem::Caption, &TMenuItem::SetCaption),
+        Published("Hint", &TMenuItem::Hint),
+    });
     return table;
 }
 

@@ -14,7 +14,9 @@ std::size_t Indentation(std::string_view line) {
 }  // namespace
 
 const PropertyTable& TOutline::Properties() const {
-    static const PropertyTable table{TControl::Properties(), {Published("Lines", &TOutline::Lines)}};
+    static const PropertyTable table = TControl::Properties().With({
+        Published("Lines", &TOutline::Lines),
+    });
     return table;
 }
 

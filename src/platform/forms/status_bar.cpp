@@ -10,8 +10,9 @@
 namespace lingotrove {
 
 const PropertyTable& TStatusPanel::Properties() const {
-    static const PropertyTable table{TPersistent::Properties(),
-                                     {Published("Text", &TStatusPanel::Text, &TStatusPanel::SetText)}};
+    static const PropertyTable table = TPersistent::Properties().With({
+        Published("Text", &TStatusPanel::Text, &TStatusPanel::SetText),
+    });
     return table;
 }
 
@@ -26,7 +27,9 @@ void TStatusPanel::SetAlignment(TAlignment alignment) {
 }
 
 const PropertyTable& TStatusBar::Properties() const {
-    static const PropertyTable table{TWinControl::Properties(), {Published("Panels", &TStatusBar::m_panels)}};
+    static const PropertyTable table = TWinControl::Properties().With({
+        Published("Panels", &TStatusBar::m_panels),
+    });
     return table;
 }
 

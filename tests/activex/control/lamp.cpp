@@ -65,7 +65,9 @@ public:
 }  // namespace
 
 const PropertyTable& TLamp::Properties() const {
-    static const PropertyTable table{TComponent::Properties(), {Published("Label", &TLamp::Label)}};
+    static const PropertyTable table = TComponent::Properties().With({
+        Published("Label", &TLamp::Label),
+    });
     return table;
 }
 

@@ -16,12 +16,11 @@ using TranslatorWalk = TranslatedForm;
 /// Has a locale, and can refer to another of its kind.
 struct Calendar : TComponent {
     const PropertyTable& Properties() const override {
-        static const PropertyTable table{TComponent::Properties(),
-                                         {
-                                             Published("Caption", &Calendar::Caption),
-                                             Published("Locale", &Calendar::Locale),
-                                             Published("Partner", &Calendar::Partner),
-                                         }};
+        static const PropertyTable table = TComponent::Properties().With({
+            Published("Caption", &Calendar::Caption),
+            Published("Locale", &Calendar::Locale),
+            Published("Partner", &Calendar::Partner),
+        });
         return table;
     }
 

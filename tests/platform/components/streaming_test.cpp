@@ -21,7 +21,9 @@ constexpr auto MemberNames(Fruit) {
 
 struct Lid : TPersistent {
     const PropertyTable& Properties() const override {
-        static const PropertyTable table{TPersistent::Properties(), {Published("Size", &Lid::Size).Default(0)}};
+        static const PropertyTable table = TPersistent::Properties().With({
+            Published("Size", &Lid::Size).Default(0),
+        });
         return table;
     }
 
@@ -32,16 +34,15 @@ struct Basket : TComponent {
     std::string_view ClassName() const override { return "Basket"; }
 
     const PropertyTable& Properties() const override {
-        static const PropertyTable table{TComponent::Properties(),
-                                         {
-                                             Published("Label", &Basket::Label),
-                                             Published("Secret", &Basket::Secret).NotStored(),
-                                             Published("Full", &Basket::Full).Default(false),
-                                             Published("Mark", &Basket::Mark).Default('x'),
-                                             Published("Best", &Basket::Best).Default(Fig),
-                                             Published("Kinds", &Basket::Kinds).Default(Set<Fruit>{}),
-                                             Published("Lid", &Basket::Cover),
-                                         }};
+        static const PropertyTable table = TComponent::Properties().With({
+            Published("Label", &Basket::Label),
+            Published("Secret", &Basket::Secret).NotStored(),
+            Published("Full", &Basket::Full).Default(false),
+            Published("Mark", &Basket::Mark).Default('x'),
+            Published("Best", &Basket::Best).Default(Fig),
+            Published("Kinds", &Basket::Kinds).Default(Set<Fruit>{}),
+            Published("Lid", &Basket::Cover),
+        });
         return table;
     }
 
