@@ -32,8 +32,9 @@ protected:
         form.Add("TextBox", "txtSecond", "", {8, 40, 100, 22});
         form.Show();
         ::SetFocus(ChildrenOf(form.Window()).back());
-        dictionary.Put("LanguageFileName", SourcePath("examples/dictionary/languages.txt"));
-        dictionary.Put("FileName", SourcePath("examples/dictionary/translations.txt"));
+        CopySampleDictionary(files);
+        dictionary.Put("LanguageFileName", files.PathOf("dictionary\\languages.txt"));
+        dictionary.Put("FileName", files.PathOf("dictionary\\translations.txt"));
         dictionary.Put("Language", language);
         dictionary.Call("Open");
     }
@@ -88,6 +89,7 @@ protected:
         EXPECT_THAT(texts, Each(Not(testing::StartsWith("@"))));
     }
 
+    const TemporaryFolder files;
     Form form{"frmMain", "Host", {.Width = 200, .Height = 120}};
     ActiveXControl& dictionary = form.Embed("QoFileDictionary.Ctrl", "Dictionary");
 };

@@ -1,6 +1,7 @@
 #include "end_to_end/environment.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "support/started.h"
 
@@ -22,6 +23,10 @@ std::string LibraryPath() {
 
 std::string SourcePath(std::string_view name) {
     return WindowsPath(SOURCE_FOLDER "/" + std::string(name));
+}
+
+void CopySampleDictionary(const TemporaryFolder& folder) {
+    std::filesystem::copy(SourcePath("examples/dictionary"), folder.PathOf("dictionary"));
 }
 
 ComError FailureOf(const std::function<void()>& call) {
