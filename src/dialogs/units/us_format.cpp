@@ -17,17 +17,21 @@ struct Quantity {
     std::int64_t parts;
 };
 
-/// Halves round to the even neighbour.
+/// Halves round to the even neighbour, whatever rounding mode the host has set.
+std::int64_t Round(double value) {
+    return std::llround(value - std::remainder(value, 1.0));
+}
+
 Quantity Divide(double magnitude, std::int64_t partsInOne) {
     constexpr double kLargest = 9e18;
     if (std::isnan(magnitude) || magnitude > kLargest) {
         throw ERangeError("The value is out of range");
     }
     if (partsInOne == 1) {
-        return {std::llrint(magnitude), 0};
+        return {Round(magnitude), 0};
     }
     const double whole = std::trunc(magnitude);
-    const std::int64_t parts = std::llrint((magnitude - whole) * static_cast<double>(partsInOne));
+    const std::int64_t parts = Round((magnitude - whole) * static_cast<double>(partsInOne));
     return {static_cast<std::int64_t>(whole) + parts / partsInOne, parts % partsInOne};
 }
 

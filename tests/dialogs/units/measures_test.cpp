@@ -1,6 +1,9 @@
 #include "dialogs/units/measures.h"
 
+#include <cfenv>
+
 #include "platform/base/errors.h"
+#include "platform/base/floating_point.h"
 #include "platform/base/text.h"
 #include "support/fixed_formats.h"
 #include "support/raises.h"
@@ -34,6 +37,10 @@ TEST_F(Measures, AreWrittenByEveryKindOfCode) {
         EXPECT_EQ(QoFormatLength(qomsUS, value, qomlcm, "%d", unit, code), expected);
     }
     EXPECT_EQ(QoFormatArea(qomsUS, 2.5 * 4047, qomam2, "", qouaAcre, "2"), "2 acres");
+
+    const FloatingPointScope restore;
+    std::fesetround(FE_UPWARD);
+    EXPECT_EQ(QoFormatLength(qomsUS, 100, qomlcm, "", qoulInch, "000"), "39");
 }
 
 TEST_F(Measures, EachGoByTheirOwnUnits) {
