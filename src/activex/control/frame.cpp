@@ -8,6 +8,7 @@
 #include "platform/base/module.h"
 #include "platform/base/process_wide.h"
 #include "platform/base/scope.h"
+#include "platform/base/window_info.h"
 
 namespace lingotrove {
 namespace {
@@ -19,13 +20,6 @@ constexpr int kFrameWord = 0;
 
 TOcxFrame* FrameOf(HWND window) {
     return reinterpret_cast<TOcxFrame*>(::GetWindowLongPtrA(window, kFrameWord));
-}
-
-WINDOWPLACEMENT PlacementOf(HWND window) {
-    WINDOWPLACEMENT placement{};
-    placement.length = sizeof placement;
-    ::GetWindowPlacement(window, &placement);
-    return placement;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/dictionary/dictionary.h"
 #include "platform/base/guard.h"
 #include "platform/base/text.h"
+#include "platform/base/window_info.h"
 
 namespace lingotrove {
 namespace {
@@ -22,12 +23,6 @@ std::vector<HWND> WindowsBelow(HWND parent) {
     std::vector<HWND> windows;
     ::EnumChildWindows(parent, Collect, reinterpret_cast<LPARAM>(&windows));
     return windows;
-}
-
-bool IsOfClass(HWND window, std::string_view className) {
-    std::array<char, 64> name{};
-    ::GetClassNameA(window, name.data(), name.size());
-    return SameText(name.data(), className);
 }
 
 /// The caption of an item that has `predecessors` of the same identifier before it, or null.

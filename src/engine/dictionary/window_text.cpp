@@ -5,7 +5,7 @@
 
 #include "engine/dictionary/dictionary.h"
 #include "platform/base/scope.h"
-#include "platform/base/text.h"
+#include "platform/base/window_info.h"
 
 namespace lingotrove {
 namespace {
@@ -13,9 +13,9 @@ namespace {
 /// The room that the box or dot in front of a button's caption takes.
 constexpr int kMarkWidth = 20;
 
-std::string ReadWindow(HWND window, decltype(&::GetWindowTextA) read) {
+std::string TextOf(HWND window) {
     std::array<char, 256> text{};
-    read(window, text.data(), text.size());
+    ::GetWindowTextA(window, text.data(), text.size());
     return text.data();
 }
 
@@ -32,8 +32,7 @@ SIZE MeasureLine(HWND window, const std::string& text) {
 }
 
 bool HasMark(HWND window) {
-    return SameText(ReadWindow(window, &::GetClassNameA), "button") &&
-           (::GetWindowLongA(window, GWL_STYLE) & (BS_CHECKBOX | BS_RADIOBUTTON)) != 0;
+    return IsOfClass(window, "button") && (::GetWindowLongA(window, GWL_STYLE) & (BS_CHECKBOX | BS_RADIOBUTTON)) != 0;
 }
 
 void WidenToFit(HWND window, const std::string& text) {
@@ -51,7 +50,7 @@ void WidenToFit(HWND window, const std::string& text) {
 }  // namespace
 
 void TQoDictionary::TranslateWindow(HWND window, std::string_view text, bool resize) {
-    const std::string translation = text.empty() ? Translate(ReadWindow(window, &::GetWindowTextA)) : Translate(text);
+    const std::string translation = text.empty() ? Translate(TextOf(window)) : Translate(text);
     ::SetWindowTextA(window, translation.c_str());
     if (resize) {
         WidenToFit(window, translation);

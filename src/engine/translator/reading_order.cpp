@@ -1,21 +1,16 @@
 #include "engine/translator/reading_order.h"
 
+#include "platform/base/window_info.h"
+
 namespace lingotrove {
 namespace {
 
 constexpr LONG kRightToLeftExStyle = WS_EX_RIGHT | WS_EX_RTLREADING | WS_EX_LEFTSCROLLBAR;
 constexpr UINT kRightToLeftMenuType = MFT_RIGHTORDER | MFT_RIGHTJUSTIFY;
 
-void CopyStyleBits(HWND window, int index, LONG bits, LONG source) {
-    const LONG present = ::GetWindowLongA(window, index);
-    if (const LONG wanted = (present & ~bits) | (source & bits); wanted != present) {
-        ::SetWindowLongA(window, index, wanted);
-    }
-}
-
 void CopyStyles(HWND window, LONG styleBits, WindowStyles source) {
-    CopyStyleBits(window, GWL_EXSTYLE, kRightToLeftExStyle, source.ExStyle);
-    CopyStyleBits(window, GWL_STYLE, styleBits, source.Style);
+    ChangeWindowStyle(window, GWL_EXSTYLE, kRightToLeftExStyle, source.ExStyle);
+    ChangeWindowStyle(window, GWL_STYLE, styleBits, source.Style);
 }
 
 }  // namespace
@@ -37,9 +32,7 @@ void RestoreWindowReadingOrder(HWND window, LONG styleBits, WindowStyles native)
 }
 
 void SetMenuReadingOrder(HMENU menu, TQoReadingOrder order) {
-    MENUITEMINFOA item{};
-    item.cbSize = sizeof item;
-    item.fMask = MIIM_FTYPE;
+    MENUITEMINFOA item = MenuItemFields(MIIM_FTYPE);
     if (!menu || !::GetMenuItemInfoA(menu, 0, TRUE, &item)) {
         return;
     }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/base/text.h"
+#include "platform/base/window_info.h"
 
 namespace lingotrove {
 namespace {
@@ -37,13 +38,6 @@ constexpr StandardItem kStandardItems[] = {
     {SC_MONITORPOWER, "&Monitor Power"},
 };
 
-MENUITEMINFOA ItemInfo(UINT mask) {
-    MENUITEMINFOA info{};
-    info.cbSize = sizeof info;
-    info.fMask = mask;
-    return info;
-}
-
 }  // namespace
 
 void SystemMenuItem::SetText(std::string_view text) const {
@@ -53,7 +47,7 @@ void SystemMenuItem::SetText(std::string_view text) const {
     const std::string_view accelerator = present.substr(std::min(present.find('\t'), present.size()));
 
     std::string whole(Truncate(std::string(text).append(accelerator), kMaxTextLength));
-    MENUITEMINFOA info = ItemInfo(MIIM_STRING);
+    MENUITEMINFOA info = MenuItemFields(MIIM_STRING);
     info.dwTypeData = whole.data();
     ::SetMenuItemInfoA(Menu, Position, TRUE, &info);
 }
@@ -62,7 +56,7 @@ std::vector<SystemMenuItem> StandardSystemMenuItems(HWND window) {
     std::vector<SystemMenuItem> items;
     const HMENU menu = ::GetSystemMenu(window, FALSE);
     for (int position = 0, count = ::GetMenuItemCount(menu); position < count; ++position) {
-        MENUITEMINFOA info = ItemInfo(MIIM_ID | MIIM_FTYPE);
+        MENUITEMINFOA info = MenuItemFields(MIIM_ID | MIIM_FTYPE);
         if (!::GetMenuItemInfoA(menu, position, TRUE, &info) || (info.fType & MFT_SEPARATOR)) {
             continue;
         }

@@ -6,6 +6,7 @@
 #include "platform/base/module.h"
 #include "platform/base/process_wide.h"
 #include "platform/base/text.h"
+#include "platform/base/window_info.h"
 #include "platform/forms/task_modal.h"
 #include "platform/forms/win_control.h"
 
@@ -129,9 +130,7 @@ void TApplication::RecreateMaximizedMdiChild() const {
     }
 
     const bool onlyChild = !::GetWindow(child, GW_HWNDNEXT) && !::GetWindow(child, GW_HWNDPREV);
-    WINDOWPLACEMENT placement{};
-    placement.length = sizeof placement;
-    ::GetWindowPlacement(child, &placement);
+    const WINDOWPLACEMENT placement = PlacementOf(child);
     ::SendMessageA(child, CM_RECREATEWND, 0, 0);
     if (onlyChild) {
         ::SetWindowPlacement(ActiveMdiChild(client), &placement);

@@ -88,7 +88,6 @@ public:
     const TFont& Font() const { return m_font; }
 
     /// Whether the font follows the parent's. Changing it in anything but its character set ends that.
-    bool ParentFont() const { return m_parentFont; }
     void SetParentFont(bool parentFont);
 
     /// Scales the size and the font, and the place too of all that the control holds, by `multiplier / divisor`.

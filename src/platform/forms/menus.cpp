@@ -1,19 +1,13 @@
 #include "platform/forms/menus.h"
 
 #include "platform/base/errors.h"
+#include "platform/base/window_info.h"
 #include "platform/components/properties.h"
 
 namespace lingotrove {
 namespace {
 
 constexpr std::string_view kSeparator = "-";
-
-MENUITEMINFOA ItemFields(UINT mask) {
-    MENUITEMINFOA info{};
-    info.cbSize = sizeof info;
-    info.fMask = mask;
-    return info;
-}
 
 }  // namespace
 
@@ -63,7 +57,7 @@ void TMenuItem::SetCaption(std::string_view caption) {
     m_caption = caption;
 
     // The other flags of the type, such as the reading order, stay.
-    MENUITEMINFOA info = ItemFields(MIIM_FTYPE);
+    MENUITEMINFOA info = MenuItemFields(MIIM_FTYPE);
     ::GetMenuItemInfoA(m_parent, m_command, FALSE, &info);
     info.fMask |= MIIM_STRING;
     info.fType = (info.fType & ~MFT_SEPARATOR) | (caption == kSeparator ? MFT_SEPARATOR : 0);
@@ -73,7 +67,7 @@ void TMenuItem::SetCaption(std::string_view caption) {
 }
 
 HMENU TMenuItem::CreateHandle() {
-    MENUITEMINFOA info = ItemFields(MIIM_SUBMENU);
+    MENUITEMINFOA info = MenuItemFields(MIIM_SUBMENU);
     info.hSubMenu = TMenuNode::CreateHandle();
     ::SetMenuItemInfoA(m_parent, m_command, FALSE, &info);
     return info.hSubMenu;

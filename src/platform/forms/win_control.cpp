@@ -9,6 +9,7 @@
 #include "platform/base/module.h"
 #include "platform/base/process_wide.h"
 #include "platform/base/scope.h"
+#include "platform/base/window_info.h"
 #include "platform/forms/tooltip.h"
 #include "platform/forms/window_class.h"
 
@@ -58,13 +59,7 @@ void TWinControl::RecreateWnd() {
 }
 
 void TWinControl::ChangeStyle(int index, DWORD mask, DWORD bits) {
-    if (!m_handle) {
-        return;
-    }
-    const auto present = static_cast<DWORD>(::GetWindowLongA(m_handle, index));
-    const DWORD wanted = (present & ~mask) | (bits & mask);
-    if (wanted != present) {
-        ::SetWindowLongA(m_handle, index, static_cast<LONG>(wanted));
+    if (m_handle && ChangeWindowStyle(m_handle, index, mask, bits)) {
         Invalidate();
     }
 }
