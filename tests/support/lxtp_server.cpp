@@ -58,9 +58,9 @@ void LxtpServer::AddTranslation(int language, const std::string& key, const std:
     m_translations[{language, key}] = translation;
 }
 
-void LxtpServer::Send(const std::string& start, const std::string& bytes, Then then) {
+void LxtpServer::Send(const std::string& start, const std::string& bytes, Then then, std::chrono::milliseconds pause) {
     const std::scoped_lock lock(m_mutex);
-    m_scripts.insert(m_scripts.begin(), {start, bytes, then});
+    m_scripts.insert(m_scripts.begin(), {start, bytes, then, pause});
 }
 
 std::vector<std::string> LxtpServer::TakeRequests() {
@@ -101,10 +101,21 @@ bool LxtpServer::Receive(SOCKET socket, Client& client) {
     for (std::size_t end = 0; (end = client.received.find('\0')) != std::string::npos;) {
         const Script script = ScriptFor(Replaced(client.received.substr(0, end), '\x7F', '|'), client);
         client.received.erase(0, end + 1);
-        ::send(socket, Replaced(script.bytes, '|', '\x7F').data(), static_cast<int>(script.bytes.size()), 0);
-        if (script.then == Then::HangUp) {
+        if (!Deliver(socket, script) || script.then == Then::HangUp) {
             return false;
         }
+    }
+    return true;
+}
+
+bool LxtpServer::Deliver(SOCKET socket, const Script& script) const {
+    const std::string bytes = Replaced(script.bytes, '|', '\x7F');
+    const int step = script.pause == std::chrono::milliseconds() ? static_cast<int>(bytes.size()) : 1;
+    for (std::size_t sent = 0; sent < bytes.size(); sent += step) {
+        if (m_stopping || ::send(socket, bytes.data() + sent, step, 0) != step) {
+            return false;
+        }
+        std::this_thread::sleep_for(script.pause);
     }
     return true;
 }
@@ -128,7 +139,7 @@ LxtpServer::Script LxtpServer::ScriptFor(const std::string& request, Client& cli
     if (const bool inContext = request.starts_with("CONTEXT "); inContext || request.starts_with("TRANSLATE ")) {
         reply = LookUp(request.substr(request.find(' ') + 1), inContext ? 3 : 1, client.language);
     }
-    return {request, reply + '\0', Then::StayConnected};
+    return {request, reply + '\0', Then::StayConnected, {}};
 }
 
 std::string LxtpServer::LookUp(const std::string& fields, int fieldsPerKey, int language) const {

@@ -3,6 +3,7 @@
 #include <winsock2.h>
 
 #include <atomic>
+#include <chrono>
 #include <map>
 #include <mutex>
 #include <string>
@@ -32,8 +33,9 @@ public:
     /// Gives this reply, and its NUL, to every request that begins with `start`. The latest that fits counts.
     void Answer(const std::string& start, const std::string& reply) { Send(start, reply + '\0'); }
 
-    /// The same with bytes that are sent as they are, if there are any.
-    void Send(const std::string& start, const std::string& bytes, Then then = Then::StayConnected);
+    /// The same with bytes that are sent as they are, if there are any, and one at a time when there is a `pause`.
+    void Send(const std::string& start, const std::string& bytes, Then then = Then::StayConnected,
+              std::chrono::milliseconds pause = {});
 
     /// The requests that have come since the last call, without their NULs.
     std::vector<std::string> TakeRequests();
@@ -43,6 +45,7 @@ private:
         std::string start;
         std::string bytes;
         Then then;
+        std::chrono::milliseconds pause;
     };
 
     struct Client {
@@ -52,8 +55,9 @@ private:
 
     void Serve();
 
-    /// Tells whether the client is still there.
+    /// Both tell whether the client is still there.
     bool Receive(SOCKET socket, Client& client);
+    bool Deliver(SOCKET socket, const Script& script) const;
     Script ScriptFor(const std::string& request, Client& client);
     std::string LookUp(const std::string& fields, int fieldsPerKey, int language) const;
 

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 
 #include "platform/base/scope.h"
 #include "platform/base/text.h"
 
 namespace lingotrove {
 namespace {
+
+using Clock = std::chrono::steady_clock;
 
 /// How long a reply that has begun may stall, in milliseconds.
 constexpr int kLongestPause = 500;
@@ -46,6 +49,11 @@ std::string StatusText(int status) {
 
 int StatusOf(std::string_view reply) {
     return StrToInt(reply.substr(0, reply.find(' ')));
+}
+
+int MillisecondsLeft(Clock::time_point deadline) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    return static_cast<int>(std::max<decltype(left)>(left, 0));
 }
 
 }  // namespace
@@ -102,11 +110,8 @@ std::optional<LxtpReply> LxtpConnection::Exchange(std::string_view request, int 
     });
 
     Send(request);
-    if (!m_stream->WaitForData(timeOut)) {
-        return std::nullopt;
-    }
-    LxtpReply reply = Receive();
-    answered = true;
+    std::optional<LxtpReply> reply = m_stream->WaitForData(timeOut) ? Receive(timeOut) : std::nullopt;
+    answered = reply.has_value();
     return reply;
 }
 
@@ -117,10 +122,11 @@ void LxtpConnection::Send(std::string_view request) {
     }
 }
 
-LxtpReply LxtpConnection::Receive() {
+std::optional<LxtpReply> LxtpConnection::Receive(int timeOut) {
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(std::max(timeOut, 0));
     std::string text;
     std::array<char, 4096> buffer{};
-    while (text.size() < kLongestReply && m_stream->WaitForData(kLongestPause)) {
+    while (text.size() < kLongestReply) {
         const std::string_view piece(buffer.data(), m_stream->Read(buffer.data(), buffer.size()));
         const std::size_t end = piece.find('\0');
         text.append(piece.substr(0, end));
@@ -129,11 +135,19 @@ LxtpReply LxtpConnection::Receive() {
         }
         if (end != std::string_view::npos) {
             const std::size_t blank = text.find(' ');
-            return {StatusOf(text), blank == std::string::npos ? std::string() : text.substr(blank + 1)};
+            return LxtpReply{StatusOf(text), blank == std::string::npos ? std::string() : text.substr(blank + 1)};
         }
         // What does not begin like a reply is not waited for to its end. One byte alone may be a sign.
         if (text.size() > 1) {
             StatusOf(std::string_view(text).substr(0, kLongestStatus));
+        }
+        // Bytes that keep coming do not put the deadline off, or a trickle could hold the caller for ever.
+        const int left = MillisecondsLeft(deadline);
+        if (left == 0 || !m_stream->WaitForData(std::min(left, kLongestPause))) {
+            if (left <= kLongestPause) {
+                return std::nullopt;
+            }
+            break;
         }
     }
     throw EQoLXTPError(kLxtpError, "The reply of Dictionary Server is incomplete or damaged");

@@ -46,15 +46,17 @@ public:
     void Connect(int timeOut);
     void Disconnect() noexcept;
 
-    /// Sends a request and gives its reply; none when that has not begun after `timeOut` milliseconds. An exchange
-    /// that does not end in a whole reply drops the connection, lest what comes late answer the next request.
+    /// Sends a request and gives its reply; none when that has not begun within `timeOut` milliseconds, or is not
+    /// whole within `timeOut` more. An exchange that does not end in a whole reply drops the connection, lest what
+    /// comes late answer the next request.
     std::optional<LxtpReply> Exchange(std::string_view request, int timeOut);
 
     TQoWinSocket Socket;
 
 private:
     void Send(std::string_view request);
-    LxtpReply Receive();
+    /// Reads a reply that has begun; none when it is not whole within `timeOut` milliseconds.
+    std::optional<LxtpReply> Receive(int timeOut);
 
     std::optional<TQoWinSocketStream> m_stream;
 };

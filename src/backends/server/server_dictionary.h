@@ -13,8 +13,9 @@
 
 namespace lingotrove {
 
-/// A dictionary that lives on a dictionary server. Every operation waits for the server, for `Timeout` at most.
-/// After a time-out or a broken reply the connection is gone, until the dictionary is closed and opened again.
+/// A dictionary that lives on a dictionary server. A request waits for `Timeout` at most for its reply to begin, and
+/// as long again for the rest. After a time-out or a broken reply the connection is gone, until the dictionary is
+/// closed and opened again.
 class TQoServerDictionary : public TQoDictionary {
 public:
     TQoServerDictionary();

@@ -94,6 +94,8 @@ TEST_F(ServerDictionary, TranslatesABatchOfAnySizeWithOneRequest) {
     TranslateList({});
     EXPECT_THAT(server.TakeRequests(), ElementsAre("TRANSLATE Open|Quit|Save", "TRANSLATE "));
 
+    // A form of many controls, whose reply takes many reads, is in time with the time-out that hosts get.
+    dictionary.Timeout = TQoServerDictionary().Timeout;
     EXPECT_EQ(TranslateList(std::vector(20'000, TQoTranslation("Save", "", ""))), std::vector(20'000, "Tallenna"s));
     EXPECT_EQ(server.TakeRequests().size(), 1U);
 }
@@ -232,6 +234,26 @@ TEST_F(ServerDictionary, GivesUpOnASilentServer) {
     server.Send("LOGIN 10|slow", "");
     dictionary.UserName = "slow";
     dictionary.Timeout = 1000;
+    EXPECT_RAISES(dictionary.Open(), EQoLXTPError, "Error");
+
+    dictionary.UserName = "quick";
+    dictionary.Timeout = kPatience;
+    dictionary.Open();
+    EXPECT_EQ(dictionary.Translate("Open"), "Avaa");
+}
+
+TEST_F(ServerDictionary, GivesUpOnAServerThatTricklesItsReply) {
+    // Each byte comes well within the pause that a reply may make, and the whole would answer the next request.
+    const std::string late = "0 1|" + std::string(40, '.') + "Late\0"s;
+    server.Send("TRANSLATE Slow", late, LxtpServer::Then::StayConnected, 150ms);
+    Open();
+    dictionary.Timeout = 300;
+    EXPECT_RAISES(dictionary.Translate("Slow"), EQoLXTPError, "Timeout");
+    EXPECT_RAISES(dictionary.Translate("Open"), EQoSocketError, kNotLoggedIn);
+    dictionary.Close();
+
+    server.Send("LOGIN 10|slow", late, LxtpServer::Then::StayConnected, 150ms);
+    dictionary.UserName = "slow";
     EXPECT_RAISES(dictionary.Open(), EQoLXTPError, "Error");
 
     dictionary.UserName = "quick";
