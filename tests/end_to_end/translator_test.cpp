@@ -140,6 +140,33 @@ TEST_F(Translator, ScalesForAMultiByteLanguageEvenWithoutAControlsCollection) {
     EXPECT_EQ(scalings, 2);
 }
 
+TEST_F(Translator, ScalesAFormOnceHoweverOftenItIsBoundAgain) {
+    ActiveXControl& other = form.Embed("QoFileDictionary.Ctrl", "Other");
+    SetUpDictionary(other, "Name\tName de\tName he\tName ar\tName ja\r\n");
+    other.Put("DictionaryName", "Other");
+    other.Put("Language", kJapanese);
+    int scalings = 0;
+    translator.On("OnScale", [&](const Arguments& event) { scalings += event[0] == form ? 1 : 0; });
+    translator.Put("MultiByteScale", 120);
+    dictionary.Put("Language", kJapanese);
+    translator.Call("Translate");
+
+    for (int reopening = 0; reopening < 3; ++reopening) {
+        dictionary.Call("Close");
+        dictionary.Call("Open");
+        translator.Call("Translate");
+        EXPECT_THAT((std::vector{label.Get("Width"), button.Get("Top")}), ElementsAre(60, 48));
+    }
+    translator.Put("DictionaryName", "Other");
+    translator.Call("Translate");
+    EXPECT_EQ(label.Get("Width"), 60);
+    EXPECT_EQ(translator.Call("State"), 3);
+
+    other.Put("Language", kGerman);
+    EXPECT_THAT((std::vector{label.Get("Width"), button.Get("Top")}), ElementsAre(50, 40));
+    EXPECT_EQ(scalings, 2);
+}
+
 TEST_F(Translator, ChangesItsDictionaryAndGivesTheNativeTextsBackWhenThatGoes) {
     ActiveXControl& other = form.Embed("QoFileDictionary.Ctrl", "Other");
     SetUpDictionary(other, "Name\tOther name\r\n");

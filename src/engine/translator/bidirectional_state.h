@@ -25,7 +25,7 @@ struct WindowStyles {
     LONG ExStyle = 0;
 };
 
-/// What mirroring has done to one control, and what undoes it.
+/// What mirroring and scaling have done to one control, and what undoes it. A translator keeps it when it unbinds.
 class TQoBidirectionalState final : public TObject {
 public:
     std::string_view ClassName() const override { return "TQoBidirectionalState"; }
@@ -46,6 +46,10 @@ public:
 
     /// The styles that its window had before it was reordered.
     std::optional<WindowStyles> NativeStyles;
+
+    /// Of the host: the percentage of its designed size that the translator has scaled it to, which scaling back
+    /// undoes whatever `MultiByteScale` says by then.
+    int Scale = 100;
 };
 
 /// The states of a translator. They are shared, so that one outlives a call to a handler that drops it.

@@ -116,7 +116,7 @@ protected:
     /// The name of the form in the context of every lookup.
     virtual std::string HostName();
 
-    /// The font that the host has now, and the one that it had before the first pass of this binding.
+    /// The font that the host has now, as at its designed size, and the one that it had before this binding.
     virtual FontChoice GetHostFont();
     const FontChoice& NativeFont() const { return m_nativeFont; }
 
@@ -161,6 +161,8 @@ private:
     void SetFormFont(int percent);
     void MirrorComponent(TComponent& component, TQoRestrictions restrictions);
     void UpdateScale();
+    /// The percentage of its designed size that the host has, as this translator or an earlier binding of it left it.
+    int HostScale();
     void UpdateMirroredState();
     bool IsAgainstNativeLayout() const { return m_readingOrder != NativeLayout; }
     std::string FindTranslation(const std::string& native, const std::string& componentName);

@@ -17,7 +17,14 @@ HWND TQoTranslator::GetHandle() {
 
 FontChoice TQoTranslator::GetHostFont() {
     const auto* form = dynamic_cast<const TCustomForm*>(GetHostComponent());
-    return form ? FontChoice{form->Font().Name(), form->Font().Size()} : FontChoice{};
+    if (!form) {
+        return {};
+    }
+    // The font of a form that is scaled is scaled with it, and the size to record is the designed one.
+    TFont font;
+    font.Assign(form->Font());
+    font.SetHeight(::MulDiv(font.Height(), kFullSize, HostScale()));
+    return {font.Name(), font.Size()};
 }
 
 FontChoice TQoTranslator::LanguageFont(const FontChoice& native) const {
@@ -30,7 +37,7 @@ FontChoice TQoTranslator::LanguageFont(const FontChoice& native) const {
 }
 
 void TQoTranslator::UpdateFont() {
-    SetFormFont(m_state.Has(qotsScaled) ? MultiByteScale : kFullSize);
+    SetFormFont(HostScale());
 }
 
 void TQoTranslator::SetFormFont(int percent) {
@@ -68,22 +75,30 @@ bool TQoTranslator::ScaleHost(TComponent& host, int multiplier, int divisor) {
 }
 
 void TQoTranslator::UpdateScale() {
-    if (!Dictionary() || !Options.Has(qotoScaleMultiByte) || MultiByteScale == kFullSize || MultiByteScale <= 0) {
+    const Weak host(GetHostComponent());
+    if (!Dictionary() || !host || !Options.Has(qotoScaleMultiByte) || MultiByteScale == kFullSize ||
+        MultiByteScale <= 0) {
         return;
     }
+    const auto hostState = GetBidirectionalState(*host.Get(), true);
+    if (!hostState) {
+        return;
+    }
+    // Unbinding forgets that the host is scaled, and the host's state remembers it.
+    m_state.Assign(qotsScaled, hostState->Scale != kFullSize);
     const bool multiByte = Dictionary()->ActiveLanguageData()->GetCharsetType() == qocsMultiByte;
-    const Weak host(GetHostComponent());
-    if (!host || multiByte == m_state.Has(qotsScaled)) {
+    if (multiByte == m_state.Has(qotsScaled)) {
         return;
     }
 
     const int multiplier = multiByte ? MultiByteScale : kFullSize;
-    const int divisor = multiByte ? kFullSize : MultiByteScale;
+    const int divisor = multiByte ? kFullSize : hostState->Scale;
     bool scaled = false;
     CallOut(*this, [&] { scaled = ScaleHost(*host.Get(), multiplier, divisor); });
     if (!scaled) {
         return;
     }
+    hostState->Scale = multiplier;
     m_state.Assign(qotsScaled, multiByte);
     for (const auto& state : m_bidirectionalStates.Items()) {
         state->OriginalLeft = ::MulDiv(state->OriginalLeft, multiplier, divisor);
@@ -91,6 +106,12 @@ void TQoTranslator::UpdateScale() {
     if (host) {
         Fire(OnScale, *this, *host.Get());
     }
+}
+
+int TQoTranslator::HostScale() {
+    TComponent* const host = GetHostComponent();
+    const auto state = host ? GetBidirectionalState(*host, false) : nullptr;
+    return state ? state->Scale : kFullSize;
 }
 
 }  // namespace lingotrove

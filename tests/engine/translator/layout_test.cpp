@@ -127,6 +127,40 @@ TEST_F(TranslatorLayout, MultiByteLanguagesScaleTheFormAndItsFontOnce) {
     EXPECT_FALSE(translator.State().Has(qotsScaled));
 }
 
+TEST_F(TranslatorLayout, AFormStaysScaledOnceHoweverOftenItIsBoundAgain) {
+    int scalings = 0;
+    translator.OnScale = [&](auto&, auto&) { ++scalings; };
+    translator.MultiByteScale = 120;
+    dictionary.SetLanguage(kJapanese);
+    translator.Translate();
+    const auto expectScaled = [&](bool scaled) {
+        EXPECT_EQ(button.Bounds(), (scaled ? TBounds{12, 48, 60, 30} : TBounds{10, 40, 50, 25}));
+        EXPECT_EQ(button.Font().Height(), scaled ? -13 : -11);
+        EXPECT_EQ(translator.State().Has(qotsScaled), scaled);
+    };
+
+    for (int reopening = 0; reopening < 3; ++reopening) {
+        dictionary.Close();
+        EXPECT_FALSE(translator.State().Has(qotsScaled));
+        dictionary.Open();
+        translator.Translate();
+        expectScaled(true);
+    }
+
+    // Scaling back undoes what was applied, whatever the percentage is by then.
+    translator.MultiByteScale = 150;
+    MemoryDictionary other{kTestPrimaries};
+    other.OpenIn(kChinese);
+    translator.SetDictionary(&other);
+    translator.Translate();
+    expectScaled(true);
+    other.Close();
+    other.OpenIn(kGerman);
+    translator.Translate();
+    expectScaled(false);
+    EXPECT_EQ(scalings, 2);
+}
+
 TEST_F(TranslatorLayout, ALanguageBringsItsFontAndCharacterSet) {
     dictionary.Languages[kHebrew].FontName = "Arial";
     dictionary.Languages[kHebrew].FontSize = 12;
