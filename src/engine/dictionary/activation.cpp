@@ -149,10 +149,9 @@ void TQoDictionary::ActivateLanguageOfLocale() {
 }
 
 int TQoDictionary::ResolveLanguage(int language) {
-    if (language != kUserDefaultLanguage && language != kSystemDefaultLanguage) {
-        return language;
-    }
-    int index = LocaleToLanguage(DefaultLocaleFor(language));
+    const bool byLocale = language == kUserDefaultLanguage || language == kSystemDefaultLanguage;
+    // A value below -2, which only a closed dictionary stores, opens the default language.
+    int index = byLocale ? LocaleToLanguage(DefaultLocaleFor(language)) : language;
     if (index < 0) {
         index = GetDefaultLanguage();
     }

@@ -88,14 +88,16 @@ TEST(Activation, OnlyARealChangeOfAnOpenDictionaryIsAnnounced) {
     EXPECT_EQ(dictionary.ActiveLanguage(), 1) << "without Italian, the user's language";
 }
 
-TEST(Activation, AnIndexOutsideTheDataIsAnError) {
-    MemoryDictionary dictionary;
+TEST(Activation, AnIndexOutsideTheDataIsAnErrorButAStoredNegativeOneOpensTheDefaultLanguage) {
+    // The user's English is not the default language, which is the first real one.
+    MemoryDictionary dictionary({LANG_GERMAN, LANG_ENGLISH});
+    EXPECT_RAISES(dictionary.OpenIn(3), ERangeError, "Language index 3 is out of range");
+    EXPECT_FALSE(dictionary.IsOpen());
+    dictionary.OpenIn(-3);
+    EXPECT_EQ(std::tuple(dictionary.Language(), dictionary.ActiveLanguage()), std::tuple(-3, 1));
+
     for (const int index : {3, -3}) {
         const std::string message = "Language index " + std::to_string(index) + " is out of range";
-        dictionary.Close();
-        EXPECT_RAISES(dictionary.OpenIn(index), ERangeError, message);
-        EXPECT_FALSE(dictionary.IsOpen());
-
         dictionary.OpenIn(2);
         EXPECT_RAISES(dictionary.SetLanguage(index), ERangeError, message);
         EXPECT_EQ(dictionary.Language(), 2);
@@ -105,7 +107,9 @@ TEST(Activation, AnIndexOutsideTheDataIsAnError) {
 
     dictionary.Close();
     dictionary.Languages.clear();
-    EXPECT_RAISES(dictionary.OpenIn(-1), EQoLingo, "System does not support any language of the dicitonary!");
+    for (const int index : {-1, -3}) {
+        EXPECT_RAISES(dictionary.OpenIn(index), EQoLingo, "System does not support any language of the dicitonary!");
+    }
     dictionary.OpenIn(0);
     EXPECT_EQ(dictionary.ActiveLanguageData()->EnglishName, "");
 }
