@@ -35,6 +35,20 @@ void Deliver(UINT message, WPARAM wParam, LPARAM lParam) {
     }
 }
 
+/// The message boxes that `MessageBoxesOf` has closed.
+std::vector<std::string> closedBoxes;
+
+LRESULT CALLBACK CloseMessageBox(int code, WPARAM window, LPARAM data) {
+    const auto box = reinterpret_cast<HWND>(window);
+    if (code == HCBT_ACTIVATE && ::GetDlgItem(box, IDOK)) {
+        // The text is the second static control; the first holds the icon.
+        const HWND text = ::FindWindowExA(box, ::FindWindowExA(box, nullptr, "Static", nullptr), "Static", nullptr);
+        closedBoxes.push_back(TextOf(box) + ": " + TextOf(text));
+        ::PostMessageA(box, WM_COMMAND, IDOK, 0);
+    }
+    return ::CallNextHookEx(nullptr, code, window, data);
+}
+
 void HoldKey(UINT key, bool down) {
     std::array<BYTE, 256> keys{};
     ::GetKeyboardState(keys.data());
@@ -103,6 +117,15 @@ void OnNextWindow::CloseIfOpen() {
         ::SendMessageA(m_window, WM_CLOSE, 0, 0);
     }
     m_stage = Stage::Done;
+}
+
+std::vector<std::string> MessageBoxesOf(const std::function<void()>& action) {
+    const struct Hook {
+        HHOOK handle;
+        ~Hook() { ::UnhookWindowsHookEx(handle); }
+    } hook{::SetWindowsHookExA(WH_CBT, &CloseMessageBox, nullptr, ::GetCurrentThreadId())};
+    action();
+    return std::exchange(closedBoxes, {});
 }
 
 std::vector<HWND> ShownWindows() {

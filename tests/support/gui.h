@@ -34,6 +34,9 @@ private:
     Stage m_stage = Stage::Waiting;
 };
 
+/// Closes the message boxes that `action` shows, and gives each as "caption: text".
+std::vector<std::string> MessageBoxesOf(const std::function<void()>& action);
+
 /// The thread's visible windows that have a caption.
 std::vector<HWND> ShownWindows();
 

@@ -2,14 +2,13 @@
 
 #include <windows.h>
 
-#include <array>
 #include <string>
 #include <vector>
 
 #include "engine/files/file_dictionary.h"
-#include "platform/base/handles.h"
 #include "platform/components/reader.h"
 #include "platform/components/writer.h"
+#include "support/gui.h"
 
 namespace lingotrove::test {
 
@@ -106,28 +105,6 @@ inline TQoLocale EmbeddedSampleLocale() {
     TQoLocale locale = SampleLocale().Copy();
     locale.ISOLanguage = locale.ISOCountry = "";
     return locale;
-}
-
-/// Closes the message boxes that `action` shows, and gives each as "caption: text".
-inline std::vector<std::string> MessageBoxesOf(auto action) {
-    static std::vector<std::string> shown;
-    const auto onHook = [](int code, WPARAM window, LPARAM data) __attribute__((stdcall)) {
-        const auto box = reinterpret_cast<HWND>(window);
-        if (code == HCBT_ACTIVATE && ::GetDlgItem(box, IDOK)) {
-            std::array<char, 512> caption{};
-            std::array<char, 512> text{};
-            ::GetWindowTextA(box, caption.data(), caption.size());
-            ::GetWindowTextA(::FindWindowExA(box, ::FindWindowExA(box, nullptr, "Static", nullptr), "Static", nullptr),
-                             text.data(), text.size());
-            shown.push_back(std::string(caption.data()) + ": " + text.data());
-            ::PostMessageA(box, WM_COMMAND, IDOK, 0);
-        }
-        return ::CallNextHookEx(nullptr, code, window, data);
-    };
-    const UniqueHandle<HHOOK, &::UnhookWindowsHookEx> hook(
-        ::SetWindowsHookExA(WH_CBT, onHook, nullptr, ::GetCurrentThreadId()));
-    action();
-    return std::exchange(shown, {});
 }
 
 }  // namespace lingotrove::test
