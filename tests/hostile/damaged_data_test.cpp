@@ -104,6 +104,7 @@ protected:
         {
             const Scene designed(sources, kind);
             if (embedded) {
+                designed.Dictionary->SetDesigning(true);
                 designed.Dictionary->Put("Storage", 1);
             }
             sound = (designed.*control)->Save();

@@ -94,7 +94,11 @@ TEST_F(Streams, ThatFailAtAnyReadOrWriteFailTheCallAndChangeNothing) {
           [](Scene& scene) { SaveAndLoadThroughFailingStreams(*scene.Translator.Get()); });
     Trial("QoFileDictionary", "embedded data that takes several reads", [&](Scene& scene) {
         sources.Folder.Write("texts.txt", "Open\t" + std::string(200'000, 'W'));
+        scene.Dictionary->SetDesigning(true);
         scene.Dictionary->Put("Storage", 1);
+        SaveAndLoadThroughFailingStreams(*scene.Dictionary.Get());
+        // At run time the data that was loaded is saved again.
+        scene.Dictionary->SetDesigning(false);
         SaveAndLoadThroughFailingStreams(*scene.Dictionary.Get());
     });
 }

@@ -19,8 +19,8 @@ void TQoBinaryDictionary::DefineProperties(TFiler& filer) {
     if (Storage != qosEmbedded) {
         return;
     }
-    if (!filer.IsWriting()) {
-        DefineBlocks(filer, {}, {}, {});
+    if (!filer.IsWriting() || !IsDesigning()) {
+        DefineHeldBlocks(filer);
     } else if (FileExists(FileName)) {
         WriteBlocks(filer);
     } else if (!FileName.empty()) {

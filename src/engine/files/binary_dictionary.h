@@ -14,6 +14,8 @@ class TQoLXDFile;
 class TQoBinaryDictionary : public TQoCustomFileDictionary {
 public:
     std::string_view ClassName() const override { return "TQoBinaryDictionary"; }
+    /// Saving an embedded dictionary stores what the file holds while it is designed, and at run time the blocks that
+    /// it was loaded with.
     void DefineProperties(TFiler& filer) override;
 
     int LanguageCount() override;

@@ -202,6 +202,10 @@ TranslationRows EmbeddedData::ReadTranslationsBlock(int language) const {
     return TQoReader::ReadTranslations(reader, language, std::ssize(Languages));
 }
 
+void EmbeddedData::WriteTranslationsBlock(TWriter& writer) const {
+    writer.WriteEncoded(Translations);
+}
+
 std::vector<TQoLocale> CloneLocales(std::vector<TQoLocale> locales) {
     for (TQoLocale& locale : locales) {
         locale = locale.Copy();

@@ -40,6 +40,7 @@ struct EmbeddedData {
     /// Copies the block at the reader's position. The languages must have been read.
     void CopyTranslationsBlock(TReader& reader);
     TranslationRows ReadTranslationsBlock(int language) const;
+    void WriteTranslationsBlock(TWriter& writer) const;
 
     std::vector<TQoLanguage> Languages;
     std::vector<TQoLocale> Locales;

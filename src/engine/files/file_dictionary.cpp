@@ -75,6 +75,22 @@ void TQoCustomFileDictionary::DefineBlocks(TFiler& filer, const BlockWriter& lan
     filer.DefineProperty("Locales", readLocales, locales, true);
 }
 
+void TQoCustomFileDictionary::DefineHeldBlocks(TFiler& filer) {
+    BlockWriter languages;
+    BlockWriter translations;
+    BlockWriter locales;
+    if (!m_embedded.Languages.empty()) {
+        languages = [this](TWriter& writer) { TQoReader::WriteLanguages(writer, m_embedded.Languages); };
+    }
+    if (!m_embedded.Translations.empty()) {
+        translations = [this](TWriter& writer) { m_embedded.WriteTranslationsBlock(writer); };
+    }
+    if (!m_embedded.Locales.empty()) {
+        locales = [this](TWriter& writer) { TQoReader::WriteLocales(writer, m_embedded.Locales); };
+    }
+    DefineBlocks(filer, languages, translations, locales);
+}
+
 void TQoCustomFileDictionary::ReportMissingFile(const std::string& name, const std::string& data) {
     ReportNotStored("File not found", "Can not find the file name " + name, data);
 }

@@ -56,6 +56,9 @@ protected:
     const EmbeddedData& Embedded() const { return m_embedded; }
     void DefineBlocks(TFiler& filer, const BlockWriter& languages, const BlockWriter& translations,
                       const BlockWriter& locales);
+    /// Defines the blocks so that a load reads them and a save writes those of the last load again. A program that
+    /// runs has no other source: its tables were embedded when it was designed.
+    void DefineHeldBlocks(TFiler& filer);
 
     /// These tell the user why a file cannot be embedded. `data` names what is left out.
     static void ReportMissingFile(const std::string& name, const std::string& data);

@@ -45,10 +45,10 @@ void TQoTextDictionary::DefineProperties(TFiler& filer) {
     if (FileName.empty() != LanguageFileName.empty()) {
         throw Exception(FileName.empty() ? "No translation file assigned" : "No language file assigned");
     }
-    if (filer.IsWriting()) {
+    if (filer.IsWriting() && IsDesigning()) {
         WriteBlocks(filer);
     } else {
-        DefineBlocks(filer, {}, {}, {});
+        DefineHeldBlocks(filer);
     }
 }
 
@@ -116,7 +116,7 @@ TranslationRows TQoTextDictionary::LoadTranslations() {
 }
 
 TQoStorage TQoTextDictionary::Source() const {
-    return m_saving || IsDesigning() ? qosFile : Storage;
+    return IsDesigning() ? qosFile : Storage;
 }
 
 TextTable TQoTextDictionary::Table(const std::string& fileName, const char* resource) const {
@@ -142,7 +142,6 @@ void TQoTextDictionary::CheckFile(const std::string& fileName, const std::string
 }
 
 void TQoTextDictionary::WriteBlocks(TFiler& filer) {
-    const ScopedValue saving(m_saving, true);
     const ScopeExit close([this] {
         if (IsOpen()) {
             Close();

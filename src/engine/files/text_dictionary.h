@@ -17,7 +17,8 @@ public:
     std::string_view ClassName() const override { return "TQoTextDictionary"; }
     const PropertyTable& Properties() const override;
 
-    /// Saving an embedded dictionary stores what the files hold, and leaves it closed.
+    /// Saving an embedded dictionary while it is designed stores what the files hold, and leaves it closed; at run
+    /// time it stores the blocks that it was loaded with, and stays as it was.
     void DefineProperties(TFiler& filer) override;
 
     bool CanBeOpened() override;
@@ -52,8 +53,6 @@ private:
 
     /// Whether a file can be embedded. The user is told why a named one cannot.
     static bool QoCheckStoredFile(const std::string& name);
-
-    bool m_saving = false;
 };
 
 /// The class that the file dictionary control hosts.

@@ -24,6 +24,8 @@ public:
     void WriteInteger(int value);
     void WriteString(std::string_view value);
     void WriteRawData(std::string_view bytes);
+    /// Writes again, byte for byte, the encoding of whole values that a reader has passed over.
+    void WriteEncoded(std::string_view values) { m_bytes += values; }
 
     /// Everything written so far.
     const std::string& Bytes() const { return m_bytes; }

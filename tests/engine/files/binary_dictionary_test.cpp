@@ -162,19 +162,48 @@ TEST_F(BinaryDictionary, OpensOnceADamagedFileIsRight) {
     EXPECT_EQ(dictionary.Translate("Yes"), "\xC4\xE0");
 }
 
-TEST_F(BinaryDictionary, TellsWhyItEmbedsNothing) {
+TEST_F(BinaryDictionary, TellsWhyItEmbedsNothingWhileDesigned) {
     dictionary.Storage = qosEmbedded;
     LxdDictionary data = Sample();
     data.Ansi = false;
     Write(data);
     const auto save = [&] { EXPECT_EQ(Save(dictionary).find("Languages"), std::string::npos); };
-    EXPECT_THAT(MessageBoxesOf(save), ElementsAre("Unicode not supported: Can not use a Unicode LXD file " +
-                                                  dictionary.FileName + ". No dictionary data was stored!"));
+    const auto boxesOnSave = [&] {
+        dictionary.SetDesigning(false);
+        EXPECT_THAT(MessageBoxesOf(save), IsEmpty()) << "it has no blocks to store, and no files to read";
+        dictionary.SetDesigning(true);
+        return MessageBoxesOf(save);
+    };
+    EXPECT_THAT(boxesOnSave(), ElementsAre("Unicode not supported: Can not use a Unicode LXD file " +
+                                           dictionary.FileName + ". No dictionary data was stored!"));
     dictionary.FileName = "gone.lxd";
-    EXPECT_THAT(MessageBoxesOf(save),
+    EXPECT_THAT(boxesOnSave(),
                 ElementsAre("File not found: Can not find the file name gone.lxd. No dictionary data was stored!"));
     dictionary.FileName = "";
-    EXPECT_THAT(MessageBoxesOf(save), IsEmpty());
+    EXPECT_THAT(boxesOnSave(), IsEmpty());
+}
+
+TEST_F(BinaryDictionary, SavesTheBlocksThatItHoldsWhileRunningAndNotTheFile) {
+    dictionary.Storage = qosEmbedded;
+    dictionary.SetDesigning(true);
+    dictionary.CheckLevel = qoclNone;
+    dictionary.SetLanguage(2);
+    Write(Sample());
+    const std::string designed = Save(dictionary);
+    TQoBinaryDictionary running;
+    Load(running, designed);
+
+    // A program that runs reads its embedded data alone, so a file that has changed since is not what it saves.
+    LxdDictionary changed = Sample();
+    changed.Rows[0].Texts = {L"Ага", L"Jawohl"};
+    Write(changed);
+    const std::string saved = SaveClosedAndOpenWhileRunning(running, designed, 2);
+
+    TQoBinaryDictionary reloaded;
+    Load(reloaded, saved);
+    OpenIn(reloaded, 2);
+    EXPECT_EQ(reloaded.TranslateContext("Yes", "F", "C"), "Ja");
+    EXPECT_EQ(*reloaded.GetLocale(1), EmbeddedSampleLocale());
 }
 
 }  // namespace

@@ -3,8 +3,12 @@
 #include <windows.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include <gmock/gmock.h>
+
+#include "engine/dictionary/listener.h"
 #include "engine/files/file_dictionary.h"
 #include "platform/components/reader.h"
 #include "platform/components/writer.h"
@@ -105,6 +109,43 @@ inline TQoLocale EmbeddedSampleLocale() {
     TQoLocale locale = SampleLocale().Copy();
     locale.ISOLanguage = locale.ISOCountry = "";
     return locale;
+}
+
+/// Stands for a translator: it stays bound until the dictionary unbinds it.
+class BoundTranslator final : public TQoDictionaryListener {
+public:
+    explicit BoundTranslator(TQoDictionary& dictionary) : m_dictionary(dictionary) { dictionary.AddTranslator(*this); }
+
+    void DictionaryChanged(bool /*languageChanged*/, bool /*localeChanged*/) override {}
+    void UnBind() override { m_dictionary.RemoveTranslator(*this); }
+
+private:
+    TQoDictionary& m_dictionary;
+};
+
+/// Saves a dictionary that is not being designed, as a container that saves its document does, and checks that this
+/// shows no box and leaves the dictionary open or closed, in its language and with its translators.
+inline std::string SaveWhileRunning(TQoDictionary& dictionary) {
+    const auto stateOf = [&] {
+        return std::tuple(dictionary.IsOpen(), dictionary.ActiveLanguage(), dictionary.GetTranslatorCount());
+    };
+    const auto before = stateOf();
+    std::string saved;
+    EXPECT_THAT(MessageBoxesOf([&] { saved = Save(dictionary); }), testing::IsEmpty());
+    EXPECT_EQ(stateOf(), before);
+    return saved;
+}
+
+/// Saves a dictionary that was loaded from `loadedFrom` while it runs, closed and then open in `language` with a
+/// translator bound, and checks that it writes that record again each time. Gives what the last save wrote. The
+/// record must hold `language` and `qoclNone` already, which opening sets.
+inline std::string SaveClosedAndOpenWhileRunning(TQoDictionary& running, const std::string& loadedFrom, int language) {
+    EXPECT_EQ(SaveWhileRunning(running), loadedFrom);
+    OpenIn(running, language);
+    const BoundTranslator translator(running);
+    const std::string saved = SaveWhileRunning(running);
+    EXPECT_EQ(saved, loadedFrom);
+    return saved;
 }
 
 }  // namespace lingotrove::test

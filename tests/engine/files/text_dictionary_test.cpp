@@ -175,6 +175,7 @@ TEST_F(TextDictionary, ReadsResourcesExceptWhileDesigning) {
 
 TEST_F(TextDictionary, EmbedsItsTablesAndReplacesThemOnEachLoad) {
     dictionary.Storage = qosEmbedded;
+    dictionary.SetDesigning(true);
     const std::string withLocales = Save(dictionary);
     EXPECT_FALSE(dictionary.IsOpen());
     dictionary.LocaleFileName = "";
@@ -205,6 +206,7 @@ TEST_F(TextDictionary, EmbedsItsTablesAndReplacesThemOnEachLoad) {
 
 TEST_F(TextDictionary, TellsWhatItCannotEmbedAndStaysLoadable) {
     dictionary.Storage = qosEmbedded;
+    dictionary.SetDesigning(true);
     TQoFileDictionary loaded;
     const auto saveAndLoad = [&] {
         const auto boxes = MessageBoxesOf([&] { Load(loaded, Save(dictionary)); });
@@ -222,6 +224,34 @@ TEST_F(TextDictionary, TellsWhatItCannotEmbedAndStaysLoadable) {
     EXPECT_EQ(saveAndLoad(), "File not found: Can not find the file name " + dictionary.LanguageFileName +
                                  ". No table data was stored!");
     EXPECT_EQ(loaded.LanguageCount(), 0);
+}
+
+TEST_F(TextDictionary, SavesTheBlocksThatItHoldsWhileRunningWithoutItsFiles) {
+    dictionary.Storage = qosEmbedded;
+    dictionary.SetDesigning(true);
+    dictionary.CheckLevel = qoclNone;
+    dictionary.SetLanguage(2);
+    const std::string designed = Save(dictionary);
+    TQoFileDictionary running;
+    Load(running, designed);
+    for (const std::string& file : {dictionary.LanguageFileName, dictionary.FileName, dictionary.LocaleFileName}) {
+        ASSERT_TRUE(::DeleteFileA(file.c_str()));
+    }
+
+    const std::string saved = SaveClosedAndOpenWhileRunning(running, designed, 2);
+
+    TQoFileDictionary reloaded;
+    Load(reloaded, saved);
+    ExpectSampleTexts(reloaded);
+    EXPECT_EQ(reloaded.GetLocales().at(0), EmbeddedSampleLocale());
+
+    // One that was never loaded with blocks stores none, and so loads as empty as it was.
+    TQoFileDictionary empty;
+    empty.Storage = qosEmbedded;
+    empty.LanguageFileName = dictionary.LanguageFileName;
+    empty.FileName = dictionary.FileName;
+    Load(reloaded, SaveWhileRunning(empty));
+    EXPECT_EQ(std::pair(reloaded.LanguageCount(), reloaded.LocaleCount()), std::pair(0, 0));
 }
 
 }  // namespace
