@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "end_to_end/dictionaries/fixtures.h"
+#include "support/gui.h"
 
 namespace lingotrove::test {
 namespace {
@@ -70,7 +71,7 @@ TEST(DictionaryPersistence, EveryKindKeepsItsPropertiesAndNoPassword) {
     }
 }
 
-TEST(DictionaryPersistence, EmbeddedDataNeedsNoFiles) {
+TEST(DictionaryPersistence, EmbeddedDataNeedsNoFilesAndIsSavedAgainAtRunTime) {
     for (const std::string kind : {"File", "Binary"}) {
         SCOPED_TRACE(kind);
         const std::string progId = "Qo" + kind + "Dictionary.Ctrl";
@@ -96,6 +97,15 @@ TEST(DictionaryPersistence, EmbeddedDataNeedsNoFiles) {
         const ActiveXControl& loaded = form.Embed(progId, "Dictionary", saved);
         loaded.Call("Open");
         EXPECT_EQ(loaded.Call("Translate", "Open"), "Avaa");
+
+        // A program that saves its document saves the data again, and goes on as it was.
+        std::string resaved;
+        EXPECT_THAT(MessageBoxesOf([&] { resaved = loaded.Save(); }), testing::IsEmpty());
+        EXPECT_EQ(loaded.Call("IsOpen"), true);
+        EXPECT_EQ(loaded.Call("Translate", "Open"), "Avaa");
+        const ActiveXControl& reloaded = form.Embed(progId, "Reloaded", resaved);
+        reloaded.Call("Open");
+        EXPECT_EQ(reloaded.Call("Translate", "Open"), "Avaa");
     }
 }
 
