@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
+#include <string_view>
 
 namespace lingotrove::test {
 namespace {
@@ -27,7 +28,9 @@ SqliteSource::SqliteSource() {
     m_name = "Texts" + std::to_string(++count);
 
     const std::string folder = std::string("Z:") + settings;
-    std::ofstream(folder + "/odbcinst.ini", std::ios::binary) << "[SQLite3]\nDriver=libsqlite3odbc.so\n";
+    m_trace = folder + "/trace.log";
+    std::ofstream(folder + "/odbcinst.ini", std::ios::binary)
+        << "[ODBC]\nTrace=Yes\nTraceFile=" << settings << "/trace.log\n[SQLite3]\nDriver=libsqlite3odbc.so\n";
     std::ofstream(folder + "/odbc.ini", std::ios::binary | std::ios::app)
         << "[" << m_name << "]\nDriver=SQLite3\nSyncPragma=OFF\nDatabase=" << settings << "/" << m_name << ".db\n";
 }
@@ -55,6 +58,22 @@ void SqliteSource::Execute(std::initializer_list<std::string> statements) const 
     if (!failed.empty()) {
         throw std::runtime_error("The test's database refused:" + failed);
     }
+}
+
+std::vector<std::string> SqliteSource::Statements() const {
+    // The driver manager writes each text that it passes on as "SQL = [text][length = n]".
+    constexpr std::string_view kStart = "SQL = [";
+    constexpr std::string_view kEnd = "][length = ";
+    std::vector<std::string> statements;
+    std::ifstream trace(m_trace, std::ios::binary);
+    for (std::string line; std::getline(trace, line);) {
+        const std::size_t start = line.find(kStart);
+        const std::size_t end = line.rfind(kEnd);
+        if (start != std::string::npos && end != std::string::npos && end > start) {
+            statements.push_back(line.substr(start + kStart.size(), end - start - kStart.size()));
+        }
+    }
+    return statements;
 }
 
 void SqliteSource::AddLanguages() const {

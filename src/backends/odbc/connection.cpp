@@ -50,7 +50,7 @@ TQoResultSet TQoConnection::GetTables() const {
     return tables;
 }
 
-std::string TQoConnection::QuoteIdentifier(std::string_view name) const {
+std::string TQoConnection::IdentifierQuote() const {
     CheckActive();
     OdbcBuffer answer;
     SQLSMALLINT length = 0;
@@ -59,7 +59,11 @@ std::string TQoConnection::QuoteIdentifier(std::string_view name) const {
                          m_handle.get());
 
     // A data source that cannot quote answers with a blank.
-    const std::string quote(Trim(answer.Text()));
+    return std::string(Trim(answer.Text()));
+}
+
+std::string TQoConnection::QuoteIdentifier(std::string_view name) const {
+    const std::string quote = IdentifierQuote();
     std::string quoted = quote;
     for (std::size_t i = 0; i < name.size(); i += CharLength(name, i)) {
         const std::string_view character = name.substr(i, CharLength(name, i));

@@ -27,6 +27,9 @@ public:
     /// The catalogue of all tables of all types.
     TQoResultSet GetTables() const;
 
+    /// What the data source encloses a name in that holds any characters; empty when it has nothing.
+    std::string IdentifierQuote() const;
+
     /// The name of a table or column as the data source wants it in SQL, whatever characters it holds.
     std::string QuoteIdentifier(std::string_view name) const;
 

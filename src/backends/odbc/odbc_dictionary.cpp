@@ -1,13 +1,25 @@
 #include "backends/odbc/odbc_dictionary.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
+#include "backends/odbc/table_name.h"
 #include "backends/odbc/table_rows.h"
 #include "platform/base/text.h"
 #include "platform/components/properties.h"
 
 namespace lingotrove {
 namespace {
+
+using Self = TQoODBCDictionary;
+
+/// The properties that name tables.
+constexpr std::array kTableProperties{
+    std::pair{"TableName", &Self::TableName},
+    std::pair{"LanguageTableName", &Self::LanguageTableName},
+    std::pair{"LocaleTableName", &Self::LocaleTableName},
+};
 
 /// The current row of a result. It claims the columns that it should have, so that reading a short one raises.
 class ResultRow final : public TableRow {
@@ -26,7 +38,6 @@ private:
 }  // namespace
 
 const PropertyTable& TQoODBCDictionary::Properties() const {
-    using Self = TQoODBCDictionary;
     static const PropertyTable table = TQoCustomDatabaseDictionary::Properties().With({
         Published("DataSource", &Self::DataSource, &Self::SetDataSource),
         Published("UserName", &Self::UserName, &Self::SetUserName),
@@ -36,28 +47,28 @@ const PropertyTable& TQoODBCDictionary::Properties() const {
 }
 
 int TQoODBCDictionary::LanguageCount() {
-    return CountRows(LanguageTableName);
+    return CountRows(&Self::LanguageTableName);
 }
 
 void TQoODBCDictionary::LanguageData(int index, TQoLanguage& language) {
-    TQoResultSet rows = SelectRow(LanguageTableName, index);
+    TQoResultSet rows = SelectRow(&Self::LanguageTableName, index);
     ResultRow row(rows, kLanguageColumns);
     ReadLanguageRow(row, language);
 }
 
 int TQoODBCDictionary::LocaleCount() {
-    return LocaleTableName.empty() ? 0 : CountRows(LocaleTableName);
+    return LocaleTableName.empty() ? 0 : CountRows(&Self::LocaleTableName);
 }
 
 void TQoODBCDictionary::LocaleData(int index, TQoLocale& locale) {
-    TQoResultSet rows = SelectRow(LocaleTableName, index);
+    TQoResultSet rows = SelectRow(&Self::LocaleTableName, index);
     ResultRow row(rows, kLocaleColumns);
     ReadLocaleRow(row, locale);
 }
 
 std::vector<TQoLanguage> TQoODBCDictionary::GetLanguages() {
     std::vector<TQoLanguage> languages;
-    TQoResultSet rows = SelectAll(LanguageTableName);
+    TQoResultSet rows = SelectAll(&Self::LanguageTableName);
     ResultRow row(rows, kLanguageColumns);
     while (rows.Fetch()) {
         ReadLanguageRow(row, languages.emplace_back());
@@ -70,6 +81,10 @@ void TQoODBCDictionary::Open() {
         return;
     }
     m_connection.Open();
+    // Every name is checked before the first statement goes out.
+    for (const auto& table : kTableProperties) {
+        Table(table.second);
+    }
     ReadContextColumns();
     TQoCustomDatabaseDictionary::Open();
 }
@@ -100,25 +115,39 @@ bool TQoODBCDictionary::GetContextTranslation(std::string_view native, std::stri
 void TQoODBCDictionary::ReadContextColumns() {
     // One query after the other: some drivers allow a connection only one open result.
     const int languages = LanguageCount();
-    TQoResultSet rows = SelectAll(TableName);
+    TQoResultSet rows = SelectAll(&Self::TableName);
     ContextType = ContextTypeFromColumns(rows.ColumnCount(), languages);
     m_contextColumn = ContextType == TQoContextType{qoctForm} && languages > 0 ? rows.Column(1).Name() : "";
 }
 
-TQoResultSet TQoODBCDictionary::SelectAll(const std::string& table) const {
+std::string TQoODBCDictionary::Table(TableField field) const {
+    const std::string& name = this->*field;
+    const std::string_view table = Trim(name);
+
+    // An empty name reaches the data source, which tells what it lacks.
+    if (!table.empty() && !IsTableName(table, m_connection.IdentifierQuote())) {
+        const auto* const property =
+            std::ranges::find(kTableProperties, field, [](const auto& entry) { return entry.second; });
+        throw Exception(std::string(property->first) + " is not a table name: \"" + name + "\"");
+    }
+    return std::string(table);
+}
+
+TQoResultSet TQoODBCDictionary::SelectAll(TableField table) const {
+    const std::string name = Table(table);
     TQoResultSet rows = m_connection.NewResultSet();
-    rows.ExecDirect("SELECT * FROM " + table);
+    rows.ExecDirect("SELECT * FROM " + name);
     return rows;
 }
 
-TQoResultSet TQoODBCDictionary::SelectRow(const std::string& table, int index) const {
+TQoResultSet TQoODBCDictionary::SelectRow(TableField table, int index) const {
     TQoResultSet rows = SelectAll(table);
     for (int row = 0; row <= index && rows.Fetch(); ++row) {
     }
     return rows;
 }
 
-int TQoODBCDictionary::CountRows(const std::string& table) const {
+int TQoODBCDictionary::CountRows(TableField table) const {
     int count = 0;
     for (TQoResultSet rows = SelectAll(table); rows.Fetch();) {
         ++count;
@@ -128,8 +157,9 @@ int TQoODBCDictionary::CountRows(const std::string& table) const {
 
 bool TQoODBCDictionary::Lookup(std::string_view context, std::vector<std::string> values,
                                std::string& translation) const {
+    const std::string table = Table(&Self::TableName);
     TQoResultSet rows = m_connection.NewResultSet();
-    rows.Execute("SELECT * FROM " + TableName + " WHERE Native = ?" + std::string(context), std::move(values));
+    rows.Execute("SELECT * FROM " + table + " WHERE Native = ?" + std::string(context), std::move(values));
     if (!rows.Fetch()) {
         return false;
     }

@@ -41,10 +41,15 @@ public:
     TQoConnection& Connection() { return m_connection; }
 
 private:
+    using TableField = std::string TQoCustomDatabaseDictionary::*;
+
+    /// The table that a property names, as it goes into SQL. Raises unless the property holds a table's name alone.
+    std::string Table(TableField field) const;
+
     void ReadContextColumns();
-    TQoResultSet SelectAll(const std::string& table) const;
-    TQoResultSet SelectRow(const std::string& table, int index) const;
-    int CountRows(const std::string& table) const;
+    TQoResultSet SelectAll(TableField table) const;
+    TQoResultSet SelectRow(TableField table, int index) const;
+    int CountRows(TableField table) const;
 
     /// `context` goes on with the condition on the native text; `values` are that text and those of the context.
     bool Lookup(std::string_view context, std::vector<std::string> values, std::string& translation) const;

@@ -7,8 +7,12 @@
 namespace lingotrove::test {
 namespace {
 
+using testing::Contains;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Not;
+
+using Self = TQoODBCDictionary;
 
 class OdbcDictionary : public testing::Test {
 protected:
@@ -75,7 +79,9 @@ TEST_F(OdbcDictionary, ReadsCustomLocalesAndRefusesTablesThatAreTooNarrow) {
         columns += ", NULL";
     }
     source.Execute({"CREATE VIEW Narrow AS SELECT " + columns,
-                    "CREATE VIEW Locales AS SELECT " + columns + ", 0 UNION ALL SELECT " + columns + ", 1"});
+                    "CREATE VIEW Locales AS SELECT " + columns + ", 0 UNION ALL SELECT " + columns + ", 1",
+                    "CREATE VIEW FewLanguageColumns AS"
+                    " SELECT EnglishName, NativeName, PrimaryId, AllSubs, DefaultSub FROM Languages"});
     dictionary.LocaleTableName = "Locales";
     OpenWith("Native, Finnish, German", "('Open', 'Avaa', 'Auf')");
     EXPECT_EQ(dictionary.LocaleCount(), 2);
@@ -85,7 +91,7 @@ TEST_F(OdbcDictionary, ReadsCustomLocalesAndRefusesTablesThatAreTooNarrow) {
 
     dictionary.LocaleTableName = "Narrow";
     EXPECT_THROW(dictionary.GetLocale(0), EListError);
-    dictionary.LanguageTableName = "(SELECT EnglishName, NativeName, PrimaryId, AllSubs, DefaultSub FROM Languages)";
+    dictionary.LanguageTableName = "FewLanguageColumns";
     EXPECT_THROW(dictionary.GetLanguages(), EListError);
 }
 
@@ -96,6 +102,58 @@ TEST_F(OdbcDictionary, ReportsTheDriversMessageAndOpensOnceThatIsMended) {
     source.Execute({"CREATE TABLE Texts (English, Finnish, German)"});
     dictionary.Open();
     EXPECT_RAISES(dictionary.Translate("Open"), Exception, HasSubstr("no such column: Native"));
+}
+
+TEST_F(OdbcDictionary, ReadsTablesNamedPlainlyQualifiedOrEnclosed) {
+    source.Execute({R"(CREATE TABLE "Old Texts" (Native, Finnish, German))",
+                    R"(INSERT INTO "Old Texts" VALUES ('Open', 'Avaa', 'Auf'))",
+                    R"(CREATE VIEW "Say ""Hi""" AS SELECT * FROM Languages)"});
+    for (const auto& [texts, languages] : {
+             std::pair{R"("Old Texts")", "main.Languages"},
+             {"[Old Texts]", R"("Say ""Hi""")"},
+             {R"(main."Old Texts")", "[Say \"Hi\"]"},
+             {" main.[Old Texts]\t", " Languages "},
+         }) {
+        dictionary.Close();
+        dictionary.TableName = texts;
+        dictionary.LanguageTableName = languages;
+        dictionary.Open();
+        EXPECT_EQ(dictionary.Translate("Open"), "Avaa") << texts;
+        EXPECT_EQ(dictionary.GetLanguages().size(), 3) << languages;
+    }
+}
+
+TEST_F(OdbcDictionary, RefusesMoreThanATableNameBeforeItSendsAStatement) {
+    source.Execute(
+        {"CREATE TABLE Texts (Native, Finnish, German)", "INSERT INTO Texts VALUES ('Open', 'Avaa', 'Auf')"});
+    const auto sent = [&, before = source.Statements().size()] {
+        std::vector<std::string> statements = source.Statements();
+        statements.erase(statements.begin(), statements.begin() + static_cast<std::ptrdiff_t>(before));
+        return statements;
+    };
+    for (const auto& [property, field, value] : {
+             std::tuple{"TableName", &Self::TableName, "Texts; DROP TABLE Languages"},
+             {"LanguageTableName", &Self::LanguageTableName, "Languages -- the native one first"},
+             {"LocaleTableName", &Self::LocaleTableName, "Texts WHERE 1 = 0"},
+             {"TableName", &Self::TableName, R"("Texts)"},
+         }) {
+        dictionary.Close();
+        dictionary.TableName = "Texts";
+        dictionary.LanguageTableName = "Languages";
+        dictionary.LocaleTableName = "";
+        dictionary.*field = value;
+        EXPECT_RAISES(dictionary.Open(), Exception, std::string(property) + R"( is not a table name: ")" + value + '"');
+        EXPECT_FALSE(dictionary.IsOpen());
+    }
+    EXPECT_THAT(sent(), IsEmpty());
+
+    dictionary.TableName = "Texts";
+    dictionary.Open();
+    EXPECT_THAT(sent(), Contains("SELECT * FROM Texts"));
+    dictionary.TableName = "Texts WHERE Native = 'Open' OR Native = ?";
+    EXPECT_RAISES(dictionary.Translate("Open"), Exception,
+                  R"(TableName is not a table name: "Texts WHERE Native = 'Open' OR Native = ?")");
+    EXPECT_THAT(sent(), Not(Contains(HasSubstr("OR"))));
 }
 
 TEST_F(OdbcDictionary, SavesItsSettingsButNotThePassword) {
