@@ -18,7 +18,7 @@ SQLCHAR* Text(const std::string& text) {
 
 }  // namespace
 
-SqliteSource::SqliteSource() {
+SqliteSource::SqliteSource(bool traced) {
     // The driver manager lives outside Wine. It reads this folder, which goes when the program ends.
     const char* const settings = std::getenv("ODBCSYSINI");
     if (!settings) {
@@ -29,8 +29,12 @@ SqliteSource::SqliteSource() {
 
     const std::string folder = std::string("Z:") + settings;
     m_trace = folder + "/trace.log";
-    std::ofstream(folder + "/odbcinst.ini", std::ios::binary)
-        << "[ODBC]\nTrace=Yes\nTraceFile=" << settings << "/trace.log\n[SQLite3]\nDriver=libsqlite3odbc.so\n";
+    std::ofstream drivers(folder + "/odbcinst.ini", std::ios::binary);
+    if (traced) {
+        drivers << "[ODBC]\nTrace=Yes\nTraceFile=" << settings << "/trace.log\n";
+    }
+    drivers << "[SQLite3]\nDriver=libsqlite3odbc.so\n";
+    drivers.close();
     std::ofstream(folder + "/odbc.ini", std::ios::binary | std::ios::app)
         << "[" << m_name << "]\nDriver=SQLite3\nSyncPragma=OFF\nDatabase=" << settings << "/" << m_name << ".db\n";
 }

@@ -31,7 +31,7 @@ protected:
         dictionary.Open();
     }
 
-    SqliteSource source;
+    SqliteSource source = SqliteSource::Traced();
     TQoODBCDictionary dictionary = (QoInitODBCEnvironment(), TQoODBCDictionary());
 };
 
