@@ -8,7 +8,8 @@
 namespace lingotrove {
 
 STDMETHODIMP TOleInPlaceObject::GetWindow(HWND* window) {
-    return Answer(window, Control().Frame().Handle());
+    const HWND frame = Control().Frame().Handle();
+    return Answer(window, frame, frame ? S_OK : S_FALSE);
 }
 
 STDMETHODIMP TOleInPlaceObject::InPlaceDeactivate() {
@@ -42,7 +43,7 @@ STDMETHODIMP TOleInPlaceObject::ReactivateAndUndo() {
 }
 
 STDMETHODIMP TOleInPlaceActiveObject::GetWindow(HWND* window) {
-    return Control().Interfaces().InPlaceObject.GetWindow(window);
+    return Answer(window, Control().Frame().Handle());
 }
 
 STDMETHODIMP TOleInPlaceActiveObject::ResizeBorder(const RECT* border, IOleInPlaceUIWindow*, BOOL isFrameWindow) {

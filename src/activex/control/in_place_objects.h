@@ -9,6 +9,7 @@ class TOleInPlaceObject final : public ControlInterface<IOleInPlaceObject> {
 public:
     using ControlInterface::ControlInterface;
 
+    /// S_FALSE, with null, while the frame has no window.
     STDMETHODIMP GetWindow(HWND* window) override;
     STDMETHODIMP ContextSensitiveHelp(BOOL) override { return E_NOTIMPL; }
     STDMETHODIMP InPlaceDeactivate() override;
@@ -22,6 +23,7 @@ class TOleInPlaceActiveObject final : public ControlInterface<IOleInPlaceActiveO
 public:
     using ControlInterface::ControlInterface;
 
+    /// S_OK, also with null while the frame has no window.
     STDMETHODIMP GetWindow(HWND* window) override;
     STDMETHODIMP ContextSensitiveHelp(BOOL) override { return E_NOTIMPL; }
     STDMETHODIMP TranslateAccelerator(MSG*) override { return S_FALSE; }

@@ -25,9 +25,14 @@ protected:
 
     HRESULT DoVerb(LONG verb) { return As<IOleObject>()->DoVerb(verb, nullptr, m_site.Get(), 0, nullptr, nullptr); }
 
+    /// Null once the frame has lost its window.
     HWND Frame() {
         HWND window = nullptr;
-        EXPECT_EQ(As<IOleInPlaceObject>()->GetWindow(&window), S_OK);
+        const HRESULT result = As<IOleInPlaceObject>()->GetWindow(&window);
+        EXPECT_EQ(result, window ? S_OK : S_FALSE);
+        HWND active = nullptr;
+        EXPECT_EQ(As<IOleInPlaceActiveObject>()->GetWindow(&active), S_OK);
+        EXPECT_EQ(active, window);
         return window;
     }
 
@@ -158,6 +163,9 @@ TEST_F(Embedding, ComesBackAfterItsWindowsWereDestroyedUnderIt) {
         EXPECT_EQ(::GetParent(Frame()), m_site->Window.get());
         EXPECT_TRUE(::IsWindowVisible(::GetWindow(Frame(), GW_CHILD)));
         m_site->Window = RecordingSite::NewWindow();
+        HWND window = m_site->Window.get();
+        EXPECT_EQ(As<IOleInPlaceObject>()->GetWindow(&window), S_FALSE);
+        EXPECT_EQ(window, nullptr);
         EXPECT_EQ(Frame(), nullptr);
         As<IOleObject>()->Close(OLECLOSE_NOSAVE);
     }
