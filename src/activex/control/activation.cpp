@@ -74,11 +74,15 @@ void InPlaceActivation::InPlaceDeactivate() {
     if (!std::exchange(m_inPlaceActive, false)) {
         return;
     }
-    m_inPlaceFrame.Reset();
-    m_inPlaceUIWindow.Reset();
+    ReleaseWindows();
     if (const auto site = m_control.Sites.InPlaceSite) {
         site->OnInPlaceDeactivate();
     }
+}
+
+void InPlaceActivation::ReleaseWindows() {
+    m_inPlaceFrame.Reset();
+    m_inPlaceUIWindow.Reset();
 }
 
 void InPlaceActivation::UIActivate() {

@@ -24,6 +24,9 @@ public:
     void InPlaceDeactivate();
     void UIDeactivate();
 
+    /// Lets go of the container's frame window, and then of its document window, without telling the container.
+    void ReleaseWindows();
+
 private:
     HRESULT EnterContainer(ComPtr<IOleInPlaceSite> site);
     void UIActivate();

@@ -3,6 +3,7 @@
 #include <olectl.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "activex/automation/late_binding.h"
 #include "activex/control/snapshot_enumerator.h"
@@ -73,6 +74,11 @@ STDMETHODIMP TConnectionPoint::EnumConnections(IEnumConnections** connections) {
     return Serve(E_FAIL, [&] { return TEnumConnections::Create(&Control(), Connections(), 0, connections); });
 }
 
+void TConnectionPoint::DisconnectAll() {
+    // The sinks go only once their slots are empty, since their end may bring the host back here.
+    const std::vector<ComPtr<IUnknown>> sinks = std::exchange(m_sinks, {});
+}
+
 std::vector<TConnectionPoint::Connection> TConnectionPoint::Connections() const {
     std::vector<Connection> connections;
     for (DWORD slot = 0; slot < m_sinks.size(); ++slot) {
@@ -111,6 +117,11 @@ void TConnectionPointContainer::FireEvent(DISPID id, std::span<const Variant> ar
 
 void TConnectionPointContainer::NotifyPropertyChanged(DISPID id) {
     m_propertyChanges.ForEachSink<IPropertyNotifySink>([&](IPropertyNotifySink& sink) { sink.OnChanged(id); });
+}
+
+void TConnectionPointContainer::DisconnectAll() {
+    m_events.DisconnectAll();
+    m_propertyChanges.DisconnectAll();
 }
 
 }  // namespace lingotrove

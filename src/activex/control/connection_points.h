@@ -26,6 +26,9 @@ public:
     STDMETHODIMP Unadvise(DWORD cookie) override;
     STDMETHODIMP EnumConnections(IEnumConnections** connections) override;
 
+    /// Ends every connection.
+    void DisconnectAll();
+
     /// Calls `visit` with each sink, as the point's interface, in the order of the cookies. A sink that is disconnected
     /// before its turn is left out.
     template <typename Sink, typename Visit>
@@ -59,6 +62,9 @@ public:
     /// Every sink is called, whatever the others answer.
     void FireEvent(DISPID id, std::span<const Variant> arguments);
     void NotifyPropertyChanged(DISPID id);
+
+    /// Ends the connections of the events, and then those of the property changes.
+    void DisconnectAll();
 
 private:
     TConnectionPoint m_events;

@@ -30,4 +30,17 @@ IUnknown* ControlInterfaces::Find(REFIID iid) noexcept {
     return nullptr;
 }
 
+void ControlInterfaces::ReleaseHostObjects() {
+    HostSites& sites = Control.Sites;
+    sites.AmbientDispatch.Reset();
+    OleObject.ReleaseAdviseHolder();
+    DataObject.ReleaseAdviseHolder();
+    sites.ClientSite.Reset();
+    sites.InPlaceSite.Reset();
+    Activation.ReleaseWindows();
+    sites.SimpleFrameSite.Reset();
+    sites.ControlSite.Reset();
+    ConnectionPoints.DisconnectAll();
+}
+
 }  // namespace lingotrove

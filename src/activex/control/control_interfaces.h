@@ -19,6 +19,9 @@ struct ControlInterfaces {
     /// The object for an interface, without a reference, or null.
     IUnknown* Find(REFIID iid) noexcept;
 
+    /// Lets go of every object of the host's, in the order in which containers expect a control to release them.
+    void ReleaseHostObjects();
+
     TOcxControl& Control;
     TProvideClassInfo ProvideClassInfo{Control};
     TOleObject OleObject{Control};

@@ -19,6 +19,9 @@ public:
     STDMETHODIMP DUnadvise(DWORD connection) override;
     STDMETHODIMP EnumDAdvise(IEnumSTATDATA** connections) override;
 
+    /// Lets go of the advise sinks.
+    void ReleaseAdviseHolder() { m_adviseHolder.Reset(); }
+
 private:
     HRESULT Save(const FORMATETC& format, STGMEDIUM& medium);
 

@@ -49,7 +49,7 @@ TOcxControl::~TOcxControl() {
     }
     // The host hears of both, and may call back while every interface is still whole.
     m_frame->Destroy();
-    Sites = {};
+    m_interfaces->ReleaseHostObjects();
 }
 
 void TOcxControl::Finish(std::unique_ptr<TDispatch> dispatch) {

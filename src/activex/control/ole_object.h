@@ -31,6 +31,9 @@ public:
     STDMETHODIMP GetMiscStatus(DWORD aspect, DWORD* status) override;
     STDMETHODIMP SetColorScheme(LOGPALETTE*) override { return E_NOTIMPL; }
 
+    /// Lets go of the advise sinks.
+    void ReleaseAdviseHolder() { m_adviseHolder.Reset(); }
+
 private:
     HRESULT RunVerb(LONG verb, IOleClientSite* activeSite, HWND parent);
 

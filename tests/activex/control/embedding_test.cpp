@@ -5,6 +5,7 @@
 #include "activex/automation/invoke.h"
 #include "activex/control/himetric.h"
 #include "activex/control/lamp.h"
+#include "activex/control/media.h"
 #include "activex/control/recording_site.h"
 #include "platform/forms/application.h"
 #include "support/gui.h"
@@ -15,6 +16,22 @@ namespace {
 
 using testing::FieldsAre;
 using testing::IsEmpty;
+
+/// Takes the lamp's events, and tells when it goes.
+class EventSink final : public ComObject<NamelessDispatch> {
+public:
+    explicit EventSink(std::function<void()> onDestroyed) : m_onDestroyed(std::move(onDestroyed)) {}
+    ~EventSink() override { Fire(m_onDestroyed); }
+
+    STDMETHODIMP Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override { return S_OK; }
+
+private:
+    IUnknown* FindInterface(REFIID iid) noexcept override {
+        return iid == kLampEntry.EventIID ? this : ComObject::FindInterface(iid);
+    }
+
+    std::function<void()> m_onDestroyed;
+};
 
 class Embedding : public LampTest {
 protected:
@@ -97,6 +114,48 @@ TEST_F(Embedding, ActivatesAndClosesWithTheContainersCallsInOrder) {
     EXPECT_EQ(m_site->Take(), Calls{"Ambient -709"});
     EXPECT_EQ(As<IOleInPlaceObject>()->ReactivateAndUndo(), S_OK);
     EXPECT_FALSE(::IsWindowVisible(Frame())) << "at run time";
+}
+
+TEST_F(Embedding, LetsGoOfTheContainersObjectsInTheirOrderWhenItGoes) {
+    const Calls order{"ambient properties", "OLE advise sink", "data advise sink", "client site",
+                      "in-place site",      "frame window",    "document window",  "simple frame site",
+                      "control site",       "event sink",      "property sink"};
+    Calls released;
+    std::map<std::string, ComPtr<RecordingSite>> sites;
+    const auto record = [&released](std::string name) { return [&released, name] { released.push_back(name); }; };
+    for (const std::string& name : order) {
+        if (name != "event sink") {
+            sites[name] = MakeCom<RecordingSite>();
+            sites[name]->OnDestroyed = record(name);
+        }
+    }
+    const auto site = [&](const std::string& name) { return sites.at(name).Get(); };
+    site("client site")->Faces = {{IID_IDispatch, site("ambient properties")},
+                                  {IID_IOleInPlaceSite, site("in-place site")},
+                                  {IID_IOleControlSite, site("control site")},
+                                  {IID_ISimpleFrameSite, site("simple frame site")}};
+    site("in-place site")->Faces = {{IID_IOleInPlaceFrame, site("frame window")}};
+    site("in-place site")->DocumentWindow = site("document window");
+
+    ASSERT_EQ(As<IOleObject>()->SetClientSite(site("client site")), S_OK);
+    ASSERT_EQ(As<IOleObject>()->DoVerb(OLEIVERB_INPLACEACTIVATE, nullptr, site("client site"), 0, nullptr, nullptr),
+              S_OK);
+    DWORD connection = 0;
+    ASSERT_EQ(As<IOleObject>()->Advise(site("OLE advise sink"), &connection), S_OK);
+    FORMATETC format{PropsetFormat(), nullptr, DVASPECT_CONTENT, -1, TYMED_ISTREAM};
+    ASSERT_EQ(As<IDataObject>()->DAdvise(&format, 0, site("data advise sink"), &connection), S_OK);
+    const auto connect = [&](REFIID iid, IUnknown* sink) {
+        ComPtr<IConnectionPoint> point;
+        ASSERT_EQ(As<IConnectionPointContainer>()->FindConnectionPoint(iid, &point), S_OK);
+        ASSERT_EQ(point->Advise(sink, &connection), S_OK);
+    };
+    connect(kLampEntry.EventIID, MakeCom<EventSink>(record("event sink")).Get());
+    connect(IID_IPropertyNotifySink, static_cast<IPropertyNotifySink*>(site("property sink")));
+
+    sites.clear();
+    ASSERT_THAT(released, IsEmpty());
+    m_control.Reset();
+    EXPECT_EQ(released, order);
 }
 
 TEST_F(Embedding, PassesOnTheContainersRefusalsAndAnswersEveryVerb) {

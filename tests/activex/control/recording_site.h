@@ -51,6 +51,14 @@ public:
     std::map<std::string, HRESULT> Answers;   ///< by call; S_OK for the others
     std::function<void(std::string)> OnCall;  ///< runs inside each call
 
+    /// Other sites that answer for some of this one's interfaces, and the one that is the document window, if any.
+    /// This one does not hold them.
+    std::vector<std::pair<IID, RecordingSite*>> Faces;
+    RecordingSite* DocumentWindow = nullptr;
+    std::function<void()> OnDestroyed;  ///< runs when the last reference goes
+
+    ~RecordingSite() override { Fire(OnDestroyed); }
+
     STDMETHODIMP SaveObject() override { return Record("SaveObject"); }
     STDMETHODIMP GetMoniker(DWORD, DWORD, IMoniker**) override { return E_NOTIMPL; }
     STDMETHODIMP GetContainer(IOleContainer**) override { return E_NOTIMPL; }
@@ -66,9 +74,10 @@ public:
     STDMETHODIMP CanInPlaceActivate() override { return Record("CanInPlaceActivate"); }
     STDMETHODIMP OnInPlaceActivate() override { return Record("OnInPlaceActivate"); }
     STDMETHODIMP OnUIActivate() override { return Record("OnUIActivate"); }
-    STDMETHODIMP GetWindowContext(IOleInPlaceFrame** frame, IOleInPlaceUIWindow**, RECT* position, RECT*,
+    STDMETHODIMP GetWindowContext(IOleInPlaceFrame** frame, IOleInPlaceUIWindow** document, RECT* position, RECT*,
                                   OLEINPLACEFRAMEINFO*) override {
-        *frame = ComPtr<IOleInPlaceFrame>(this).Detach();
+        *frame = Query<IOleInPlaceFrame>(static_cast<IOleClientSite*>(this)).Detach();
+        *document = DocumentWindow ? ComPtr<IOleInPlaceUIWindow>(DocumentWindow).Detach() : nullptr;
         *position = kPosition;
         return Record("GetWindowContext");
     }
@@ -133,6 +142,15 @@ public:
     }
 
 private:
+    IUnknown* FindInterface(REFIID iid) noexcept override {
+        for (const auto& [face, site] : Faces) {
+            if (face == iid) {
+                return site->FindInterface(iid);
+            }
+        }
+        return ComObject::FindInterface(iid);
+    }
+
     HRESULT Record(std::string call, auto... numbers) {
         ((call.append(" ").append(std::to_string(numbers))), ...);
         m_calls.push_back(call);
