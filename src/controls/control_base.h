@@ -20,6 +20,7 @@ class TLingoLangOCX : public TOcxControl {
 public:
     using TOcxControl::TOcxControl;
 
+    bool KeepsComponent() const override { return true; }
     void AdjustExtent(SIZE& size) const override;
     std::string GetDisplayString(DISPID id) const override;
 

@@ -2,8 +2,10 @@
 
 #include <ole2.h>
 
+#include <optional>
 #include <string>
 
+#include "activex/control/property_record.h"
 #include "activex/server/class_keys.h"
 #include "platform/base/text.h"
 
@@ -29,29 +31,32 @@ ComPtr<IStorage> NewMemoryStorage() {
         [&](auto** made) { return ::StgCreateDocfileOnILockBytes(bytes.Get(), kCreateMode, 0, made); });
 }
 
-HRESULT SaveInto(TOcxControl& control, IStream* stream) {
+HRESULT SaveInto(const std::optional<std::string>& data, IStream* stream) {
     if (!stream) {
         return DV_E_FORMATETC;
     }
-    control.SaveToStream(*stream);
+    if (data) {
+        WritePropertyRecord(*stream, *data);
+    }
     return S_OK;
 }
 
-HRESULT SaveInto(TOcxControl& control, IStorage* storage) {
+HRESULT SaveInto(const std::optional<std::string>& data, IStorage* storage) {
     const auto stream = Fetch<IStream>([&](auto** made) {
         return storage ? storage->CreateStream(kTransferStream, kCreateMode, 0, 0, made) : E_FAIL;
     });
-    return SaveInto(control, stream.Get());
+    return SaveInto(data, stream.Get());
 }
 
 /// `place` is the medium's field for this kind.
 template <typename Interface>
-HRESULT SaveAs(TOcxControl& control, TYMED kind, STGMEDIUM& medium, Interface*& place, ComPtr<Interface> (*make)()) {
+HRESULT SaveAs(const std::optional<std::string>& data, TYMED kind, STGMEDIUM& medium, Interface*& place,
+               ComPtr<Interface> (*make)()) {
     if (medium.tymed != TYMED_NULL) {
-        return medium.tymed == static_cast<DWORD>(kind) ? SaveInto(control, place) : DV_E_FORMATETC;
+        return medium.tymed == static_cast<DWORD>(kind) ? SaveInto(data, place) : DV_E_FORMATETC;
     }
     ComPtr<Interface> made = make();
-    const HRESULT result = SaveInto(control, made.Get());
+    const HRESULT result = SaveInto(data, made.Get());
     if (SUCCEEDED(result)) {
         medium.tymed = kind;
         place = made.Detach();
@@ -76,13 +81,15 @@ HRESULT CreateContentsStream(IStorage& storage, ComPtr<IStream>& stream) {
 }
 
 HRESULT SaveToMedium(TOcxControl& control, DWORD kinds, STGMEDIUM& medium) {
+    if ((kinds & (TYMED_ISTORAGE | TYMED_ISTREAM)) == 0) {
+        return DV_E_FORMATETC;
+    }
+    // This comes first, so that a control that cannot be saved leaves the caller's medium as it was.
+    const std::optional<std::string> data = control.StoredData();
     if ((kinds & TYMED_ISTORAGE) != 0) {
-        return SaveAs(control, TYMED_ISTORAGE, medium, medium.pstg, &NewMemoryStorage);
+        return SaveAs(data, TYMED_ISTORAGE, medium, medium.pstg, &NewMemoryStorage);
     }
-    if ((kinds & TYMED_ISTREAM) != 0) {
-        return SaveAs(control, TYMED_ISTREAM, medium, medium.pstm, &NewMemoryStream);
-    }
-    return DV_E_FORMATETC;
+    return SaveAs(data, TYMED_ISTREAM, medium, medium.pstm, &NewMemoryStream);
 }
 
 HRESULT LoadFromStorage(TOcxControl& control, IStorage* storage) {
@@ -103,7 +110,7 @@ HRESULT LoadFromMedium(TOcxControl& control, const STGMEDIUM& medium) {
         return LoadFromStorage(control, medium.pstg);
     case TYMED_ISTREAM:
         if (!medium.pstm) {
-            return control.FrameForm() ? E_FAIL : S_OK;
+            return control.KeepsComponent() ? E_FAIL : S_OK;
         }
         control.LoadFromStream(*medium.pstm);
         return S_OK;

@@ -124,7 +124,7 @@ TComponent& TOcxControl::RequireComponent() const {
 }
 
 std::optional<std::string> TOcxControl::StoredData() const {
-    if (!FrameForm()) {
+    if (!KeepsComponent()) {
         return std::nullopt;
     }
     TWriter writer;
@@ -139,9 +139,11 @@ void TOcxControl::SaveToStream(IStream& stream) const {
 }
 
 void TOcxControl::LoadFromStream(IStream& stream) {
-    if (FrameForm()) {
+    if (KeepsComponent()) {
+        // Nothing is read from a stream that the control could not take in.
+        TComponent& component = RequireComponent();
         const std::string data = ReadPropertyRecord(stream);
-        TReader(data).ReadComponent(RequireComponent());
+        TReader(data).ReadComponent(component);
     }
 }
 

@@ -86,7 +86,11 @@ public:
     /// Lets a descendant change a size in pixels that the host asks for or is told.
     virtual void AdjustExtent(SIZE& /*size*/) const {}
 
-    /// The component as it is streamed into a property record; a control without a frame form keeps nothing.
+    /// Whether the control's state is its component. Otherwise it keeps no state, and saves and loads nothing.
+    virtual bool KeepsComponent() const { return false; }
+
+    /// The component as it is streamed into a property record; nothing for a control that keeps no component. Raises
+    /// when the control has none to save, so that a host keeps what it had stored.
     std::optional<std::string> StoredData() const;
 
     /// These write and read the record of that data, and raise when they cannot.

@@ -53,6 +53,10 @@ STDMETHODIMP TPersistStorage::Load(IStorage* storage) {
         return refusal;
     }
     return Serve(E_FAIL, [&] {
+        if (Control().KeepsComponent()) {
+            // A control without its component fails, so that the host does not take it for loaded.
+            Control().RequireComponent();
+        }
         // A storage in another format is loaded as nothing.
         CLIPFORMAT format = 0;
         const bool isOurs = SUCCEEDED(::ReadFmtUserTypeStg(storage, &format, nullptr)) && format == PropsetFormat();

@@ -19,6 +19,7 @@ public:
         AddDisplayString(kWatts, "bright");
     }
 
+    bool KeepsComponent() const override { return true; }
     void AdjustExtent(SIZE& size) const override { size = {28, 28}; }
 
     std::optional<PredefinedValues> GetPredefinedStrings(DISPID id) override {

@@ -5,6 +5,8 @@
 #include "activex/control/lamp.h"
 #include "activex/control/media.h"
 #include "activex/control/property_record.h"
+#include "platform/base/handles.h"
+#include "support/gui.h"
 #include "support/raises.h"
 
 namespace lingotrove::test {
@@ -37,6 +39,18 @@ ComPtr<IStorage> NewStorage() {
 
 FORMATETC Format(DWORD media, CLIPFORMAT format = PropsetFormat(), DWORD aspect = DVASPECT_CONTENT) {
     return {format, nullptr, aspect, -1, media};
+}
+
+/// A lamp whose frame window the system would not make, and which therefore has no component either.
+ComPtr<IUnknown> LampWithoutFrame() {
+    const auto refuseFrames = [](int code, WPARAM window, LPARAM data) __attribute__((stdcall)) {
+        const bool refused =
+            code == HCBT_CREATEWND && ClassOf(reinterpret_cast<HWND>(window)) == "_OCX_TOCXFrameWrapper";
+        return refused ? 1 : ::CallNextHookEx(nullptr, code, window, data);
+    };
+    const UniqueHandle<HHOOK, &::UnhookWindowsHookEx> hook(
+        ::SetWindowsHookExA(WH_CBT, refuseFrames, nullptr, ::GetCurrentThreadId()));
+    return kLampEntry.Create(kLampEntry);
 }
 
 class Persistence : public LampTest {
@@ -137,6 +151,39 @@ TEST_F(Persistence, AStorageKeepsItsRecordWhenASaveFails) {
     Lamp().Owner()->Destroy(Lamp());
     EXPECT_EQ(As<IPersistStorage>()->Save(storage.Get(), TRUE), E_FAIL);
     EXPECT_EQ(LabelIn(storage.Get()), "Saved");
+}
+
+TEST_F(Persistence, AControlWithoutItsComponentFailsEverySaveAndLoadAndLeavesTheHostsDataAlone) {
+    Lamp().Label = "Kept";
+    const auto storage = NewStorage();
+    ASSERT_EQ(As<IPersistStorage>()->Save(storage.Get(), FALSE), S_OK);
+    const auto stream = StreamOf("");
+    ASSERT_EQ(As<IPersistStreamInit>()->Save(stream.Get(), TRUE), S_OK);
+    Rewind(stream.Get());
+    const std::string record = RestOf(stream.Get());
+    Rewind(stream.Get());
+
+    m_control = LampWithoutFrame();
+    ASSERT_EQ(Control().FrameForm(), nullptr);
+    EXPECT_EQ(As<IPersistStreamInit>()->Save(stream.Get(), TRUE), E_FAIL);
+    EXPECT_EQ(As<IPersistStreamInit>()->Load(stream.Get()), E_FAIL);
+    EXPECT_EQ(RestOf(stream.Get()), record);
+
+    const auto persist = As<IPersistStorage>();
+    EXPECT_EQ(persist->Load(storage.Get()), E_FAIL);
+    EXPECT_EQ(persist->IsDirty(), E_UNEXPECTED);
+    EXPECT_EQ(persist->Save(storage.Get(), FALSE), E_FAIL);
+
+    const auto data = As<IDataObject>();
+    FORMATETC format = Format(TYMED_ISTORAGE);
+    STGMEDIUM medium{};
+    EXPECT_EQ(data->GetData(&format, &medium), E_FAIL);
+    EXPECT_EQ(medium.tymed, static_cast<DWORD>(TYMED_NULL));
+    medium.tymed = TYMED_ISTORAGE;
+    medium.pstg = storage.Get();
+    EXPECT_EQ(data->GetDataHere(&format, &medium), E_FAIL);
+    EXPECT_EQ(data->SetData(&format, &medium, FALSE), E_FAIL);
+    EXPECT_EQ(LabelIn(storage.Get()), "Kept");
 }
 
 TEST_F(Persistence, AForeignStorageLoadsAsNothingAndADamagedOneFails) {
