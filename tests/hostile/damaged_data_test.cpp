@@ -83,7 +83,7 @@ TEST_F(DamagedData, ATargetsTable) {
     Trial("QoBinaryDictionary", "the largest counts", [&](Scene& scene) {
         scene.Translator->Put("Targets", sources.Folder.Write("counts.dat",
                                                               "FORMAT=01.00\r\n=LISTBOX\r\nList(0), 2147483647\r\n"
-                                                              "=LABEL\r\nCaption\r\nTag, 2147483647\r\n"));
+                                                              "=LABEL\r\nCaption\r\nMissing, 2147483647\r\n"));
         EXPECT_EQ(scene.Translate(), "Offen");
         EXPECT_EQ(scene.List->Get("List", 0), "Auf");
     });

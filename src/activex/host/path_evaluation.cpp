@@ -33,7 +33,7 @@ public:
             ProcessCollection(step, object, path);
         } else if (!step.Child) {
             const bool indexed = step.Kind != StepKind::Counted && index >= 0;
-            return m_visit({object, step.Name, indexed ? index : std::nullopt, path}) && indexed;
+            return m_visit({object, step.Name, indexed ? index : std::nullopt, path});
         } else if (const ComPtr<IDispatch> inner = ReadObject(object, step.Name, index)) {
             ProcessNode(*step.Child, *inner.Get(), std::nullopt, path + "." + step.Child->Name);
             return true;
