@@ -22,15 +22,6 @@ ComPtr<IStream> StreamOf(std::string_view bytes) {
     return stream;
 }
 
-std::string BytesOf(IStream& stream) {
-    STATSTG status{};
-    Check(stream.Stat(&status, STATFLAG_NONAME));
-    std::string bytes(status.cbSize.LowPart, '\0');
-    Check(stream.Seek({}, STREAM_SEEK_SET, nullptr));
-    Check(stream.Read(bytes.data(), bytes.size(), nullptr));
-    return bytes;
-}
-
 }  // namespace
 
 ActiveXControl::ActiveXControl(const Value& control, std::string_view name, Extender& form)

@@ -43,6 +43,15 @@ std::string TakeString(BSTR text) {
     return Narrow({text, ::SysStringLen(text)});
 }
 
+std::string BytesOf(IStream& stream) {
+    STATSTG status{};
+    Check(stream.Stat(&status, STATFLAG_NONAME));
+    std::string bytes(status.cbSize.LowPart, '\0');
+    Check(stream.Seek({}, STREAM_SEEK_SET, nullptr));
+    Check(stream.Read(bytes.data(), bytes.size(), nullptr));
+    return bytes;
+}
+
 HRESULT Unknown::QueryInterface(REFIID iid, void** found) {
     if (!found) {
         return E_POINTER;

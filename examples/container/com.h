@@ -49,6 +49,9 @@ using UniqueString = Unique<BSTR, &::SysFreeString>;
 /// Frees a string that a call handed over, and gives its text.
 std::string TakeString(BSTR text);
 
+/// The whole of a stream, from its start.
+std::string BytesOf(IStream& stream);
+
 /// Null when the object has no such interface.
 template <typename Interface>
 ComPtr<Interface> Query(IUnknown* object) {

@@ -10,6 +10,26 @@ namespace {
 
 using Properties = std::map<std::string, Value>;
 
+/// What a container that keeps its document in a storage finds there, and what one that copies the control is given.
+std::vector<std::string> SavedInStorageAndTransferred(const ActiveXControl& control) {
+    ComPtr<ILockBytes> bytes;
+    Check(::CreateILockBytesOnHGlobal(nullptr, TRUE, bytes.GetAddressOf()));
+    ComPtr<IStorage> storage;
+    Check(::StgCreateDocfileOnILockBytes(bytes.Get(), STGM_CREATE | STGM_READWRITE | STGM_SHARE_EXCLUSIVE, 0,
+                                         storage.GetAddressOf()));
+    Check(Require<IPersistStorage>(control.Control().Dispatch())->Save(storage.Get(), FALSE));
+    ComPtr<IStream> contents;
+    Check(storage->OpenStream(L"Contents", nullptr, STGM_READ | STGM_SHARE_EXCLUSIVE, 0, contents.GetAddressOf()));
+
+    FORMATETC format{static_cast<CLIPFORMAT>(::RegisterClipboardFormatA("{FB8F0821-0164-101B-84ED-08002B2EC713}")),
+                     nullptr, DVASPECT_CONTENT, -1, TYMED_ISTREAM};
+    STGMEDIUM medium{};
+    Check(Require<IDataObject>(control.Control().Dispatch())->GetData(&format, &medium));
+    const std::string transferred = BytesOf(*medium.pstm);
+    ::ReleaseStgMedium(&medium);
+    return {BytesOf(*contents.Get()), transferred};
+}
+
 TEST(DictionaryPersistence, EveryKindKeepsItsPropertiesAndNoPassword) {
     const Properties common{{"DictionaryName", "Shop"}, {"Language", 2}, {"PrimaryLanguage", 7},
                             {"SubLanguage", 3},         {"Binding", 2},  {"CheckLevel", 1},
@@ -98,9 +118,15 @@ TEST(DictionaryPersistence, EmbeddedDataNeedsNoFilesAndIsSavedAgainAtRunTime) {
         loaded.Call("Open");
         EXPECT_EQ(loaded.Call("Translate", "Open"), "Avaa");
 
-        // A program that saves its document saves the data again, and goes on as it was.
+        // A program that saves its document saves the data again, whichever way, and goes on as it was.
         std::string resaved;
-        EXPECT_THAT(MessageBoxesOf([&] { resaved = loaded.Save(); }), testing::IsEmpty());
+        std::vector<std::string> others;
+        EXPECT_THAT(MessageBoxesOf([&] {
+                        resaved = loaded.Save();
+                        others = SavedInStorageAndTransferred(loaded);
+                    }),
+                    testing::IsEmpty());
+        EXPECT_THAT(others, testing::Each(resaved));
         EXPECT_EQ(loaded.Call("IsOpen"), true);
         EXPECT_EQ(loaded.Call("Translate", "Open"), "Avaa");
         const ActiveXControl& reloaded = form.Embed(progId, "Reloaded", resaved);
