@@ -50,20 +50,22 @@ TQoResultSet TQoConnection::GetTables() const {
     return tables;
 }
 
-std::string TQoConnection::IdentifierQuote() const {
+const std::string& TQoConnection::IdentifierQuote() const {
     CheckActive();
-    OdbcBuffer answer;
-    SQLSMALLINT length = 0;
-    m_environment->Check(m_environment->Api().GetInfo(m_handle.get(), SQL_IDENTIFIER_QUOTE_CHAR, answer.Data(),
-                                                      OdbcBuffer::kSize, &length),
-                         m_handle.get());
-
-    // A data source that cannot quote answers with a blank.
-    return std::string(Trim(answer.Text()));
+    if (!m_identifierQuote) {
+        OdbcBuffer answer;
+        SQLSMALLINT length = 0;
+        m_environment->Check(m_environment->Api().GetInfo(m_handle.get(), SQL_IDENTIFIER_QUOTE_CHAR, answer.Data(),
+                                                          OdbcBuffer::kSize, &length),
+                             m_handle.get());
+        // A data source that cannot quote answers with a blank.
+        m_identifierQuote = std::string(Trim(answer.Text()));
+    }
+    return *m_identifierQuote;
 }
 
 std::string TQoConnection::QuoteIdentifier(std::string_view name) const {
-    const std::string quote = IdentifierQuote();
+    const std::string& quote = IdentifierQuote();
     std::string quoted = quote;
     for (std::size_t i = 0; i < name.size(); i += CharLength(name, i)) {
         const std::string_view character = name.substr(i, CharLength(name, i));

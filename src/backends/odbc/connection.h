@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,15 +21,19 @@ public:
 
     /// Does nothing when active, and leaves the connection inactive when it fails.
     void Open();
-    void Close() { m_handle.reset(); }
+    void Close() {
+        m_handle.reset();
+        m_identifierQuote.reset();
+    }
 
     TQoResultSet NewResultSet() const;
 
     /// The catalogue of all tables of all types.
     TQoResultSet GetTables() const;
 
-    /// What the data source encloses a name in that holds any characters; empty when it has nothing.
-    std::string IdentifierQuote() const;
+    /// What the data source encloses a name in that holds any characters; empty when it has nothing. It is asked once
+    /// for each connection, since every statement that names a table needs it.
+    const std::string& IdentifierQuote() const;
 
     /// The name of a table or column as the data source wants it in SQL, whatever characters it holds.
     std::string QuoteIdentifier(std::string_view name) const;
@@ -42,6 +47,7 @@ private:
 
     std::shared_ptr<const TQoEnvironment> m_environment;
     std::shared_ptr<void> m_handle;
+    mutable std::optional<std::string> m_identifierQuote;
 };
 
 }  // namespace lingotrove
