@@ -64,14 +64,19 @@ const std::string& TQoConnection::IdentifierQuote() const {
     return *m_identifierQuote;
 }
 
+IdentifierRules TQoConnection::GetIdentifierRules() const {
+    IdentifierRules rules{.Quote = IdentifierQuote()};
+    SQLUSMALLINT identifierCase = 0;
+    m_environment->Check(m_environment->Api().GetInfo(m_handle.get(), SQL_IDENTIFIER_CASE, &identifierCase,
+                                                      sizeof identifierCase, nullptr),
+                         m_handle.get());
+    rules.Case = identifierCase;
+    return rules;
+}
+
 std::string TQoConnection::QuoteIdentifier(std::string_view name) const {
     const std::string& quote = IdentifierQuote();
-    std::string quoted = quote;
-    for (std::size_t i = 0; i < name.size(); i += CharLength(name, i)) {
-        const std::string_view character = name.substr(i, CharLength(name, i));
-        quoted.append(character).append(character == quote ? quote : "");
-    }
-    return quoted + quote;
+    return Enclosed(name, quote, quote);
 }
 
 void TQoConnection::CheckActive() const {

@@ -7,6 +7,7 @@
 
 #include "backends/odbc/environment.h"
 #include "backends/odbc/result_set.h"
+#include "backends/odbc/table_name.h"
 
 namespace lingotrove {
 
@@ -34,6 +35,9 @@ public:
     /// What the data source encloses a name in that holds any characters; empty when it has nothing. It is asked once
     /// for each connection, since every statement that names a table needs it.
     const std::string& IdentifierQuote() const;
+
+    /// The quote and what becomes of the case of a name outside it.
+    IdentifierRules GetIdentifierRules() const;
 
     /// The name of a table or column as the data source wants it in SQL, whatever characters it holds.
     std::string QuoteIdentifier(std::string_view name) const;

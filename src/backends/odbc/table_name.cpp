@@ -2,22 +2,49 @@
 
 #include <windows.h>
 
-#include <string>
+#include <sql.h>
+#include <sqlext.h>
+
+#include <algorithm>
+#include <map>
+#include <optional>
 
 #include "platform/base/text.h"
 
 namespace lingotrove {
 namespace {
 
+/// How a data source may read a text: by the characters of the ANSI code page, or byte by byte.
+enum class Reading { Characters, Bytes };
+
+/// Where one part of a name lies, and whether it is enclosed.
+struct Part {
+    std::size_t Begin;
+    std::size_t End;
+    bool IsEnclosed;
+
+    bool operator==(const Part&) const = default;
+};
+
+using Parts = std::vector<Part>;
+
+std::string_view CharacterAt(std::string_view text, std::size_t position, Reading reading) {
+    return text.substr(position, reading == Reading::Bytes ? 1 : CharLength(text, position));
+}
+
 bool IsAsciiLetterOrDigit(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
 }
 
 /// A character of a plain name; `first` tells whether it begins one.
-bool IsNameCharacter(std::string_view character, bool first) {
+bool IsNameCharacter(std::string_view character, bool first, Reading reading) {
     const char c = character.front();
     if (static_cast<unsigned char>(c) < 0x80) {
         return IsAsciiLetterOrDigit(c) || c == '_' || (!first && (c == '$' || c == '@'));
+    }
+    // A data source that reads bytes takes every byte beyond ASCII into a name; the reading by characters judges them.
+    if (reading == Reading::Bytes) {
+        return true;
     }
     // Some data sources take a blank of another script, such as a no-break space, for white space.
     const std::wstring wide = ToWide(character);
@@ -26,11 +53,11 @@ bool IsNameCharacter(std::string_view character, bool first) {
 }
 
 /// Reads a name without quotes from `position`, and gives where it ends.
-std::size_t ReadPlain(std::string_view name, std::size_t position) {
+std::size_t ReadPlain(std::string_view name, std::size_t position, Reading reading) {
     const std::size_t start = position;
     while (position < name.size()) {
-        const std::string_view character = name.substr(position, CharLength(name, position));
-        if (!IsNameCharacter(character, position == start)) {
+        const std::string_view character = CharacterAt(name, position, reading);
+        if (!IsNameCharacter(character, position == start, reading)) {
             break;
         }
         position += character.size();
@@ -39,12 +66,13 @@ std::size_t ReadPlain(std::string_view name, std::size_t position) {
 }
 
 /// Reads an enclosed name from the opening at `position`, and gives where it ends, or npos when it does not.
-std::size_t ReadEnclosed(std::string_view name, std::size_t position, std::string_view open, std::string_view close) {
+std::size_t ReadEnclosed(std::string_view name, std::size_t position, std::string_view open, std::string_view close,
+                         Reading reading) {
     // Not every data source reads brackets as quotes, nor every driver that splits a text into statements the quotes
     // as its data source does, so what would end a statement or begin a comment outside them is refused inside too.
     std::string_view previous;
     for (position += open.size(); position < name.size();) {
-        const std::string_view character = name.substr(position, CharLength(name, position));
+        const std::string_view character = CharacterAt(name, position, reading);
         if (name.substr(position).starts_with(close)) {
             position += close.size();
             if (!name.substr(position).starts_with(close)) {
@@ -65,34 +93,120 @@ std::size_t ReadEnclosed(std::string_view name, std::size_t position, std::strin
     return std::string_view::npos;
 }
 
-}  // namespace
-
-bool IsTableName(std::string_view name, std::string_view quote) {
-    for (std::size_t position = 0, part = 0;; ++part) {
+/// The parts of a table's name as one reading sees them, or none when the text is not a table's name.
+std::optional<Parts> ReadParts(std::string_view name, std::string_view quote, Reading reading) {
+    Parts parts;
+    for (std::size_t position = 0;;) {
         const std::string_view rest = name.substr(position);
         std::size_t end = std::string_view::npos;
+        const bool enclosed = (!quote.empty() && rest.starts_with(quote)) || rest.starts_with('[');
         if (!quote.empty() && rest.starts_with(quote)) {
-            end = ReadEnclosed(name, position, quote, quote);
+            end = ReadEnclosed(name, position, quote, quote, reading);
         } else if (rest.starts_with('[')) {
-            end = ReadEnclosed(name, position, "[", "]");
+            end = ReadEnclosed(name, position, "[", "]", reading);
         } else {
-            end = ReadPlain(name, position);
+            end = ReadPlain(name, position, reading);
             // An empty part is a qualifier left out between two others.
-            if (end == position && (part == 0 || end == name.size())) {
-                return false;
+            if (end == position && (parts.empty() || end == name.size())) {
+                return std::nullopt;
             }
         }
         if (end == std::string_view::npos) {
-            return false;
+            return std::nullopt;
         }
+        parts.push_back({position, end, enclosed});
         if (end == name.size()) {
-            return true;
+            return parts;
         }
         if (name[end] != '.') {
-            return false;
+            return std::nullopt;
         }
         position = end + 1;
     }
+}
+
+/// The parts of a table's name when both readings see the same ones.
+std::optional<Parts> ReadAgreedParts(std::string_view name, std::string_view quote) {
+    std::optional<Parts> parts = ReadParts(name, quote, Reading::Characters);
+    return parts && parts == ReadParts(name, quote, Reading::Bytes) ? parts : std::nullopt;
+}
+
+/// A text in upper or lower case, beyond ASCII too.
+std::string Folded(std::string_view text, bool toUpper) {
+    std::wstring wide = ToWide(text);
+    const auto size = static_cast<DWORD>(wide.size());
+    toUpper ? ::CharUpperBuffW(wide.data(), size) : ::CharLowerBuffW(wide.data(), size);
+    return ToAnsi(wide);
+}
+
+/// How a data source that reads names by `rules` must have one part of a name written.
+std::string WrittenPart(std::string_view part, const IdentifierRules& rules) {
+    const bool folds = (rules.Case == SQL_IC_UPPER && Folded(part, true) != part) ||
+                       (rules.Case == SQL_IC_LOWER && Folded(part, false) != part);
+    if (IsPlainName(part) && !folds) {
+        return std::string(part);
+    }
+    return rules.Quote.empty() ? Enclosed(part, "[", "]") : Enclosed(part, rules.Quote, rules.Quote);
+}
+
+}  // namespace
+
+bool IsTableName(std::string_view name, std::string_view quote) {
+    return ReadAgreedParts(name, quote).has_value();
+}
+
+bool IsPlainName(std::string_view name) {
+    return ReadAgreedParts(name, {}) == Parts{{0, name.size(), false}};
+}
+
+std::string Enclosed(std::string_view name, std::string_view open, std::string_view close) {
+    std::string enclosed(open);
+    for (std::size_t i = 0; i < name.size(); i += CharLength(name, i)) {
+        const std::string_view character = name.substr(i, CharLength(name, i));
+        enclosed.append(character).append(character == close ? close : "");
+    }
+    return enclosed.append(close);
+}
+
+std::vector<std::string> NameTables(std::span<const CatalogueEntry> catalogue, const IdentifierRules& rules) {
+    // Names that differ only in case are one name to a data source that is not sensitive to case.
+    const auto key = [&](std::string_view text) {
+        return rules.Case == SQL_IC_SENSITIVE ? std::string(text) : Folded(text, true);
+    };
+    std::map<std::string, std::vector<const CatalogueEntry*>> namesakes;
+    for (const CatalogueEntry& entry : catalogue) {
+        namesakes[key(entry.Name)].push_back(&entry);
+    }
+
+    std::vector<std::string> names;
+    for (const CatalogueEntry& table : catalogue) {
+        if (!SameText(table.Type, "TABLE") || table.Name.empty()) {
+            continue;
+        }
+        // A view or a table of another schema that has the same name may be the one that the bare name opens.
+        std::vector<std::string_view> parts;
+        if (const auto& others = namesakes.at(key(table.Name)); others.size() > 1) {
+            const bool sameSchema = std::ranges::any_of(others, [&](const CatalogueEntry* other) {
+                return other != &table && key(other->Schema) == key(table.Schema);
+            });
+            if (sameSchema && !table.Catalogue.empty()) {
+                parts.push_back(table.Catalogue);
+            }
+            if (!table.Schema.empty()) {
+                parts.push_back(table.Schema);
+            }
+        }
+        parts.push_back(table.Name);
+
+        std::string written;
+        for (const std::string_view part : parts) {
+            written.append(written.empty() ? "" : ".").append(WrittenPart(part, rules));
+        }
+        if (IsTableName(written, rules.Quote)) {
+            names.push_back(std::move(written));
+        }
+    }
+    return names;
 }
 
 }  // namespace lingotrove

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace lingotrove {
 
@@ -9,6 +12,35 @@ namespace lingotrove {
 /// character inside standing for one. A plain name is letters, digits and '_', and beyond ASCII any character that
 /// the system counts as a letter or digit; '$' and '@' may follow the first. Only a middle part may be empty, as in
 /// "db..table". Enclosed names may hold blanks, but nothing holds a control character, ';', "--" or "/*".
+///
+/// A data source may read the text by the characters of the ANSI code page or byte by byte, and the second byte of a
+/// double-byte character can be a ']' or a quote. So the text must name the same parts both ways.
 bool IsTableName(std::string_view name, std::string_view quote);
+
+/// Whether a text is one plain name, which SQL takes without quotes.
+bool IsPlainName(std::string_view name);
+
+/// The text between `open` and `close`, with every `close` inside doubled.
+std::string Enclosed(std::string_view name, std::string_view open, std::string_view close);
+
+/// A row of a data source's catalogue of tables.
+struct CatalogueEntry {
+    std::string Catalogue;
+    std::string Schema;
+    std::string Name;
+    std::string Type;
+};
+
+/// How a data source reads the names in a statement.
+struct IdentifierRules {
+    std::string Quote;  ///< SQL_IDENTIFIER_QUOTE_CHAR; empty when it has none
+    int Case = 0;       ///< SQL_IDENTIFIER_CASE: what becomes of the letters of a name outside quotes
+};
+
+/// The tables of a catalogue (its entries of type "TABLE", in order), each as a statement writes it to open that
+/// table and no other, and as `IsTableName` accepts it. A plain name that folding leaves alone stands bare, any other
+/// part is quoted; a name that more than one schema or catalogue holds is qualified. A table that cannot be written
+/// so is left out.
+std::vector<std::string> NameTables(std::span<const CatalogueEntry> catalogue, const IdentifierRules& rules);
 
 }  // namespace lingotrove

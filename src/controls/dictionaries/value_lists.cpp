@@ -15,10 +15,6 @@
 namespace lingotrove {
 namespace {
 
-/// The columns of ODBC's catalogue of tables.
-constexpr int kTableNameColumn = 2;
-constexpr int kTableTypeColumn = 3;
-
 /// A value that has a meaning of its own shows its number first, and one out of the dictionary shows it last.
 PredefinedValue Special(int number, std::string_view meaning) {
     return {std::to_string(number) + " - " + std::string(meaning), number};
@@ -57,12 +53,17 @@ PredefinedValues ListTables(TQoConnection& connection) {
     const ScopeExit close([&] { connection.Close(); });
     connection.Open();
 
+    // Some drivers give the columns of a row only from left to right, the order in which a braced list is made.
+    std::vector<CatalogueEntry> catalogue;
+    for (TQoResultSet rows = connection.GetTables(); rows.Fetch();) {
+        catalogue.push_back({.Catalogue = rows.Column(0).AsString(),
+                             .Schema = rows.Column(1).AsString(),
+                             .Name = rows.Column(2).AsString(),
+                             .Type = rows.Column(3).AsString()});
+    }
     PredefinedValues tables;
-    for (TQoResultSet catalogue = connection.GetTables(); catalogue.Fetch();) {
-        std::string name = catalogue.Column(kTableNameColumn).AsString();
-        if (SameText(catalogue.Column(kTableTypeColumn).AsString(), "TABLE")) {
-            tables.push_back({std::move(name)});
-        }
+    for (std::string& name : NameTables(catalogue, connection.GetIdentifierRules())) {
+        tables.push_back({std::move(name)});
     }
     return tables;
 }

@@ -156,6 +156,23 @@ TEST_F(OdbcDictionary, RefusesMoreThanATableNameBeforeItSendsAStatement) {
     EXPECT_THAT(sent(), Not(Contains(HasSubstr("OR"))));
 }
 
+using OdbcDictionaryCp932 = OdbcDictionary;
+
+TEST_F(OdbcDictionaryCp932, OpensANameThatReadsAlikeByteByByteAndNoOther) {
+    // The second byte of this katakana is ']', so SQLite would read a table "[\x83]" and then a second query.
+    const std::string katakana = "\x83\x5D";
+    source.Execute({"CREATE TABLE \"" + katakana + "\" (Native, Finnish, German)"});
+    const std::string forged = "[" + katakana + " UNION SELECT * FROM [Secret]";
+    dictionary.SetLanguage(0);
+    dictionary.TableName = forged;
+    EXPECT_RAISES(dictionary.Open(), Exception, R"(TableName is not a table name: ")" + forged + '"');
+
+    dictionary.TableName = '"' + katakana + '"';
+    dictionary.Open();
+    EXPECT_TRUE(dictionary.IsOpen());
+    EXPECT_THAT(source.Statements(), Contains("SELECT * FROM \"" + katakana + '"'));
+}
+
 TEST_F(OdbcDictionary, SavesItsSettingsButNotThePassword) {
     dictionary.SetUserName("ann");
     dictionary.SetPassword("secret");

@@ -1,11 +1,19 @@
 #include "backends/odbc/table_name.h"
 
-#include <string>
+#include <windows.h>
 
-#include <gtest/gtest.h>
+#include <sql.h>
+#include <sqlext.h>
+
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
 
 namespace lingotrove::test {
 namespace {
+
+using testing::ElementsAre;
 
 void ExpectJudged(std::string_view quote, std::initializer_list<std::string> accepted,
                   std::initializer_list<std::string> refused) {
@@ -54,12 +62,68 @@ TEST(TableNames, AreNamesInPartsAndNothingAfterThem) {
     ExpectJudged("", {"Texts", "[Old Texts]"}, {R"("Old Texts")"});
 }
 
-TEST(TableNamesCp932, ReadDoubleByteCharactersWhole) {
-    // The second byte of this katakana is ']', and that of the ideographic space '@'.
-    const std::string katakana = "\x83\x5D";
+TEST(TableNamesCp932, NameTheSamePartsReadByCharactersOrByBytes) {
+    // The second byte of these katakana is 'A', ']' and '`', and that of the ideographic space '@'.
+    const std::string plain = "\x83\x41";
+    const std::string bracket = "\x83\x5D";
+    const std::string backtick = "\x83\x60";
     const std::string space = "\x81\x40";
-    ExpectJudged("\"", {katakana, "[" + katakana + "]", '"' + katakana + space + '"', katakana + "." + katakana},
-                 {"[" + katakana, katakana + space + "x"});
+    ExpectJudged("\"",
+                 {plain, plain + "." + plain, '"' + bracket + '"', '"' + bracket + space + '"', '"' + backtick + '"'},
+                 {bracket, "[" + bracket + "]", "[" + bracket + " UNION SELECT Native, De FROM [Secret]", "[" + bracket,
+                  bracket + "." + plain, plain + space + "x"});
+    ExpectJudged("`", {'`' + bracket + '`'}, {'`' + backtick + '`', '"' + bracket + '"'});
+
+    const IdentifierRules rules{.Quote = "\"", .Case = SQL_IC_MIXED};
+    EXPECT_THAT(NameTables(std::vector<CatalogueEntry>{{"", "", plain, "TABLE"}, {"", "", bracket, "TABLE"}}, rules),
+                ElementsAre(plain, '"' + bracket + '"'));
+}
+
+TEST(TableNames, AreOfferedAsEachOpensItsOwnTable) {
+    struct Case {
+        IdentifierRules rules;
+        std::vector<CatalogueEntry> catalogue;
+        std::vector<std::string> offered;
+    };
+    const Case cases[]{
+        // Quoted where a name holds more than a plain name does; left out where no quote makes it one.
+        {{"\"", SQL_IC_MIXED},
+         {{"", "", "Texts", "TABLE"},
+          {"", "", "Old Texts", "table"},
+          {"", "", "Seen", "VIEW"},
+          {"", "", R"(Say "Hi")", "TABLE"},
+          {"", "", "a.b", "TABLE"},
+          {"", "", "a;b", "TABLE"},
+          {"", "", "", "TABLE"}},
+         {"Texts", R"("Old Texts")", R"("Say ""Hi""")", R"("a.b")"}},
+        // Folded to lower case outside quotes; the same name in two schemas, be it a view's.
+        {{"\"", SQL_IC_LOWER},
+         {{"shop", "public", "MixedCase", "TABLE"},
+          {"shop", "public", "words", "TABLE"},
+          {"shop", "Archive", "words", "TABLE"},
+          {"shop", "public", "languages", "TABLE"},
+          {"shop", "reports", "languages", "VIEW"},
+          {"shop", "public", "texts", "TABLE"}},
+         {R"("MixedCase")", "public.words", R"("Archive".words)", "public.languages", "texts"}},
+        // Folded to upper case; the same schema in two catalogues.
+        {{"\"", SQL_IC_UPPER},
+         {{"A", "DBO", "TEXTS", "TABLE"}, {"B", "DBO", "TEXTS", "TABLE"}, {"A", "DBO", "Lower", "TABLE"}},
+         {"A.DBO.TEXTS", "B.DBO.TEXTS", R"("Lower")"}},
+        // Sensitive to case, with catalogues and no schemas.
+        {{"`", SQL_IC_SENSITIVE},
+         {{"shop", "", "Texts", "TABLE"}, {"office", "", "Texts", "TABLE"}, {"shop", "", "texts", "TABLE"}},
+         {"shop.Texts", "office.Texts", "texts"}},
+        // Not sensitive to case, so two names that differ only in it are one.
+        {{"\"", SQL_IC_MIXED}, {{"", "a", "Texts", "TABLE"}, {"", "b", "TEXTS", "TABLE"}}, {"a.Texts", "b.TEXTS"}},
+        // No quote of its own: brackets.
+        {{"", SQL_IC_MIXED}, {{"", "", "Old Texts", "TABLE"}, {"", "", "a]b", "TABLE"}}, {"[Old Texts]", "[a]]b]"}},
+    };
+    for (const auto& [rules, catalogue, offered] : cases) {
+        EXPECT_EQ(NameTables(catalogue, rules), offered) << "with the quote " << rules.Quote;
+        for (const std::string& name : offered) {
+            EXPECT_TRUE(IsTableName(name, rules.Quote)) << name;
+        }
+    }
 }
 
 }  // namespace

@@ -125,7 +125,10 @@ TEST_F(ValueLists, OfferTheDictionariesOfAServerAfterALoginThatIsNotKept) {
 
 TEST_F(ValueLists, OfferDataSourcesAndTheirTablesAndKeepALoginThatWorks) {
     const SqliteSource source;
-    source.Execute({"CREATE TABLE Texts (Native TEXT)", "CREATE VIEW Seen AS SELECT * FROM Texts"});
+    source.AddLanguages();
+    source.Execute({R"(CREATE TABLE "Old Texts" (Native TEXT, Finnish TEXT, German TEXT))",
+                    R"(INSERT INTO "Old Texts" VALUES ('Open', 'Avaa', 'Auf'))",
+                    "CREATE VIEW Seen AS SELECT * FROM Languages"});
     const ActiveXControl& dictionary = Place("ODBC");
     EXPECT_THAT(Offered(kDatasource), ElementsAre(source.Name()));
     dictionary.Put("Datasource", Chosen(kDatasource, 0));
@@ -135,10 +138,18 @@ TEST_F(ValueLists, OfferDataSourcesAndTheirTablesAndKeepALoginThatWorks) {
     }
     {
         const OnNextWindow user = LogIn("bob", "typed");
-        EXPECT_THAT(Offered(kTableName), ElementsAre("Texts"));
+        EXPECT_THAT(Offered(kTableName), ElementsAre("Languages", R"("Old Texts")"));
     }
     EXPECT_EQ(dictionary.Get("UserName"), "bob");
-    EXPECT_THAT(Offered(kLanguageTableName), ElementsAre("Texts"));
+    EXPECT_THAT(Offered(kLanguageTableName), ElementsAre("Languages", R"("Old Texts")"));
+
+    // What is picked opens the table that it stands for.
+    dictionary.Put("TableName", Chosen(kTableName, 1));
+    dictionary.Put("LanguageTableName", Chosen(kLanguageTableName, 0));
+    dictionary.Put("Language", 1);
+    dictionary.Call("Open");
+    EXPECT_EQ(dictionary.Call("Translate", "Open"), "Avaa");
+    dictionary.Call("Close");
 
     dictionary.Put("Datasource", "Unknown");
     EXPECT_EQ(FailureOf([&] { Offered(kLocaleTableName); }).Result, E_POINTER);
