@@ -63,6 +63,11 @@ void LxtpServer::Send(const std::string& start, const std::string& bytes, Then t
     m_scripts.insert(m_scripts.begin(), {start, bytes, then, pause});
 }
 
+void LxtpServer::ReadSlowly(const std::string& start, std::chrono::milliseconds pause, int bytesPerSecond) {
+    const std::scoped_lock lock(m_mutex);
+    m_slownesses.push_back({start, pause, bytesPerSecond});
+}
+
 std::vector<std::string> LxtpServer::TakeRequests() {
     const std::scoped_lock lock(m_mutex);
     return std::exchange(m_requests, {});
@@ -98,9 +103,22 @@ bool LxtpServer::Receive(SOCKET socket, Client& client) {
         return false;
     }
     client.received.append(buffer.data(), count);
+    if (client.slowness) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1000LL * count / client.slowness->bytesPerSecond));
+    } else {
+        {
+            const std::scoped_lock lock(m_mutex);
+            for (const Slowness& slowness : m_slownesses) {
+                const std::string start = Replaced(client.received.substr(0, slowness.start.size()), '\x7F', '|');
+                client.slowness = start == slowness.start ? slowness : client.slowness;
+            }
+        }
+        std::this_thread::sleep_for(client.slowness ? client.slowness->pause : std::chrono::milliseconds());
+    }
     for (std::size_t end = 0; (end = client.received.find('\0')) != std::string::npos;) {
         const Script script = ScriptFor(Replaced(client.received.substr(0, end), '\x7F', '|'), client);
         client.received.erase(0, end + 1);
+        client.slowness.reset();
         if (!Deliver(socket, script) || script.then == Then::HangUp) {
             return false;
         }

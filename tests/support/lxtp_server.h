@@ -6,6 +6,7 @@
 #include <chrono>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -37,6 +38,10 @@ public:
     void Send(const std::string& start, const std::string& bytes, Then then = Then::StayConnected,
               std::chrono::milliseconds pause = {});
 
+    /// Once the start of a request that begins with `start` has come, stops reading for `pause` and then reads the
+    /// rest at `bytesPerSecond`, as a busy server may.
+    void ReadSlowly(const std::string& start, std::chrono::milliseconds pause, int bytesPerSecond);
+
     /// The requests that have come since the last call, without their NULs.
     std::vector<std::string> TakeRequests();
 
@@ -48,9 +53,16 @@ private:
         std::chrono::milliseconds pause;
     };
 
+    struct Slowness {
+        std::string start;
+        std::chrono::milliseconds pause;
+        int bytesPerSecond;
+    };
+
     struct Client {
         std::string received;
         int language = 0;
+        std::optional<Slowness> slowness;  ///< of the request that is coming
     };
 
     void Serve();
@@ -68,6 +80,7 @@ private:
 
     std::mutex m_mutex;
     std::vector<Script> m_scripts;
+    std::vector<Slowness> m_slownesses;
     std::map<std::pair<int, std::string>, std::string> m_translations;
     std::vector<std::string> m_requests;
 };

@@ -2,15 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 
 #include "platform/base/scope.h"
 #include "platform/base/text.h"
 
 namespace lingotrove {
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 /// How long a reply that has begun may stall, in milliseconds.
 constexpr int kLongestPause = 500;
@@ -49,11 +46,6 @@ std::string StatusText(int status) {
 
 int StatusOf(std::string_view reply) {
     return StrToInt(reply.substr(0, reply.find(' ')));
-}
-
-int MillisecondsLeft(Clock::time_point deadline) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-    return static_cast<int>(std::max<decltype(left)>(left, 0));
 }
 
 }  // namespace
@@ -109,21 +101,18 @@ std::optional<LxtpReply> LxtpConnection::Exchange(std::string_view request, int 
         }
     });
 
-    Send(request);
-    std::optional<LxtpReply> reply = m_stream->WaitForData(timeOut) ? Receive(timeOut) : std::nullopt;
+    std::optional<LxtpReply> reply = Send(request) && m_stream->WaitForData(timeOut) ? Receive(timeOut) : std::nullopt;
     answered = reply.has_value();
     return reply;
 }
 
-void LxtpConnection::Send(std::string_view request) {
+bool LxtpConnection::Send(std::string_view request) {
     const std::string bytes = std::string(request) + '\0';
-    if (m_stream->Write(bytes) != bytes.size()) {
-        throw EQoSocketError("Could not send the whole request to Dictionary Server");
-    }
+    return m_stream->Write(bytes) == bytes.size();
 }
 
 std::optional<LxtpReply> LxtpConnection::Receive(int timeOut) {
-    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(std::max(timeOut, 0));
+    const Deadline deadline(timeOut);
     std::string text;
     std::array<char, 4096> buffer{};
     while (text.size() < kLongestReply) {
@@ -142,7 +131,7 @@ std::optional<LxtpReply> LxtpConnection::Receive(int timeOut) {
             StatusOf(std::string_view(text).substr(0, kLongestStatus));
         }
         // Bytes that keep coming do not put the deadline off, or a trickle could hold the caller for ever.
-        const int left = MillisecondsLeft(deadline);
+        const int left = deadline.MillisecondsLeft();
         if (left == 0 || !m_stream->WaitForData(std::min(left, kLongestPause))) {
             if (left <= kLongestPause) {
                 return std::nullopt;

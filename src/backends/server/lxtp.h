@@ -46,15 +46,17 @@ public:
     void Connect(int timeOut);
     void Disconnect() noexcept;
 
-    /// Sends a request and gives its reply; none when that has not begun within `timeOut` milliseconds, or is not
-    /// whole within `timeOut` more. An exchange that does not end in a whole reply drops the connection, lest what
-    /// comes late answer the next request.
+    /// Sends a request and gives its reply; none when the request has not gone out within the time-out of `Connect`,
+    /// or the reply has not begun within `timeOut` milliseconds or is not whole within `timeOut` more. An exchange
+    /// that does not end in a whole reply drops the connection, lest what comes late answer the next request, or the
+    /// server take the rest of the next request for the end of this one.
     std::optional<LxtpReply> Exchange(std::string_view request, int timeOut);
 
     TQoWinSocket Socket;
 
 private:
-    void Send(std::string_view request);
+    /// Tells whether the whole request went out in time.
+    bool Send(std::string_view request);
     /// Reads a reply that has begun; none when it is not whole within `timeOut` milliseconds.
     std::optional<LxtpReply> Receive(int timeOut);
 

@@ -6,10 +6,14 @@
 #include <utility>
 
 #include "platform/base/guard.h"
+#include "platform/base/scope.h"
 #include "platform/base/system_error.h"
 
 namespace lingotrove {
 namespace {
+
+/// A piece that a single call hands to the socket.
+constexpr std::size_t kLargestWrite = 1 << 20;
 
 [[noreturn]] void FailSocketCall(int error, std::string_view call) {
     throw EQoSocketError("Windows socket error: " + SysErrorMessage(error) + " (" + std::to_string(error) +
@@ -53,6 +57,13 @@ void SetBlocking(SOCKET socket, bool blocking) {
     ::ioctlsocket(socket, FIONBIO, &nonBlocking);
 }
 
+/// Tells whether a socket can take more bytes within the time.
+bool AwaitRoom(SOCKET socket, int milliseconds) {
+    fd_set writable = SetOf(socket);
+    timeval limit = ToTimeValue(milliseconds);
+    return ::select(0, nullptr, &writable, nullptr, &limit) > 0;
+}
+
 /// The error with which a connection under way ends, or 0.
 int AwaitConnection(SOCKET socket, int timeOut) {
     fd_set made = SetOf(socket);
@@ -71,6 +82,12 @@ int AwaitConnection(SOCKET socket, int timeOut) {
 }
 
 }  // namespace
+
+int Deadline::MillisecondsLeft() const {
+    using namespace std::chrono;
+    const auto left = duration_cast<milliseconds>(m_end - steady_clock::now()).count();
+    return static_cast<int>(std::max<decltype(left)>(left, 0));
+}
 
 TQoWinSocket::TQoWinSocket() {
     WSADATA data{};
@@ -138,43 +155,54 @@ bool TQoWinSocketStream::WaitForData(int milliseconds) const {
     return ::select(0, &readable, nullptr, nullptr, &limit) > 0;
 }
 
-template <typename Start>
-DWORD TQoWinSocketStream::Transfer(std::string_view name, Start start) {
+DWORD TQoWinSocketStream::Read(void* buffer, DWORD count) {
     const std::scoped_lock lock(m_socket.Lock());
     auto* const file = reinterpret_cast<HANDLE>(m_socket.SocketHandle());
     OVERLAPPED transfer{};
     transfer.hEvent = m_event.Handle();
     m_event.ResetEvent();
 
-    if (!start(file, transfer)) {
+    if (!::ReadFile(file, buffer, count, nullptr, &transfer)) {
         if (const DWORD error = ::GetLastError(); error != ERROR_IO_PENDING) {
-            FailTransfer(error, name);
+            FailTransfer(error, "Read");
         }
         if (!m_event.WaitFor(std::max(m_timeOut, 0))) {
             ::CancelIo(file);
         }
     }
 
-    // A cancelled transfer is waited for too: until it has ended it may write to the buffer and the record.
-    DWORD count = 0;
-    if (::GetOverlappedResult(file, &transfer, &count, TRUE)) {
-        return count;
+    // A cancelled read is waited for too: until it has ended it may write to the buffer and the record.
+    DWORD received = 0;
+    if (::GetOverlappedResult(file, &transfer, &received, TRUE)) {
+        return received;
     }
     if (const DWORD error = ::GetLastError(); error != ERROR_OPERATION_ABORTED) {
-        FailTransfer(error, name);
+        FailTransfer(error, "Read");
     }
     return 0;
 }
 
-DWORD TQoWinSocketStream::Read(void* buffer, DWORD count) {
-    return Transfer(
-        "Read", [&](HANDLE file, OVERLAPPED& transfer) { return ::ReadFile(file, buffer, count, nullptr, &transfer); });
-}
-
 DWORD TQoWinSocketStream::Write(std::string_view bytes) {
-    return Transfer("Write", [&](HANDLE file, OVERLAPPED& transfer) {
-        return ::WriteFile(file, bytes.data(), bytes.size(), nullptr, &transfer);
-    });
+    // Not overlapped: a cancelled overlapped write of a socket need not end, and would hold the caller until it did.
+    // A write that the socket cannot take yet waits for room, never past the deadline, and leaves nothing pending.
+    const std::scoped_lock lock(m_socket.Lock());
+    const SOCKET socket = m_socket.SocketHandle();
+    const Deadline deadline(m_timeOut);
+    SetBlocking(socket, false);
+    const ScopeExit blocking([socket] { SetBlocking(socket, true); });
+
+    std::size_t sent = 0;
+    while (sent < bytes.size()) {
+        const int piece = static_cast<int>(std::min<std::size_t>(bytes.size() - sent, kLargestWrite));
+        if (const int count = ::send(socket, bytes.data() + sent, piece, 0); count > 0) {
+            sent += count;
+        } else if (const int error = ::WSAGetLastError(); count == 0 || error != WSAEWOULDBLOCK) {
+            FailTransfer(static_cast<DWORD>(error), "Write");
+        } else if (!AwaitRoom(socket, deadline.MillisecondsLeft())) {
+            break;
+        }
+    }
+    return static_cast<DWORD>(sent);
 }
 
 }  // namespace lingotrove

@@ -2,6 +2,8 @@
 
 #include <winsock2.h>
 
+#include <algorithm>
+#include <chrono>
 #include <string>
 #include <string_view>
 
@@ -13,6 +15,19 @@ namespace lingotrove {
 class EQoSocketError : public Exception {
 public:
     using Exception::Exception;
+};
+
+/// A moment that a wait must not pass.
+class Deadline {
+public:
+    explicit Deadline(int milliseconds)
+        : m_end(std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(milliseconds, 0))) {}
+
+    /// None once it has passed.
+    int MillisecondsLeft() const;
+
+private:
+    std::chrono::steady_clock::time_point m_end;
 };
 
 /// The client's end of a TCP connection.
@@ -56,14 +71,13 @@ public:
     /// Tells whether something came in time, be it only the end of the connection.
     bool WaitForData(int milliseconds) const;
 
-    /// Both give the number of bytes that went through: none after a time-out or from a peer that has closed.
+    /// Gives the number of bytes that came: none after a time-out or from a peer that has closed.
     DWORD Read(void* buffer, DWORD count);
+
+    /// Gives the number of bytes that went out within the time-out, all of them or fewer.
     DWORD Write(std::string_view bytes);
 
 private:
-    template <typename Start>
-    DWORD Transfer(std::string_view name, Start start);
-
     TQoWinSocket& m_socket;
     int m_timeOut;
     TQoSimpleEvent m_event;

@@ -262,6 +262,27 @@ TEST_F(ServerDictionary, GivesUpOnAServerThatTricklesItsReply) {
     EXPECT_EQ(dictionary.Translate("Open"), "Avaa");
 }
 
+TEST_F(ServerDictionary, GivesUpOnAServerThatStopsReadingARequest) {
+    // Far more than the sockets at both ends hold, so that sending waits for the server to read.
+    const std::string large(32 * 1024 * 1024, 'x');
+    server.ReadSlowly("TRANSLATE Large", 900ms, 2'000'000);
+    dictionary.Timeout = 1000;
+    Open();
+    EXPECT_RAISES(dictionary.Translate("Large" + large), EQoLXTPError, "Timeout");
+    EXPECT_RAISES(dictionary.Translate("Open"), EQoSocketError, kNotLoggedIn);
+    dictionary.Close();
+
+    server.ReadSlowly("LOGIN 10|large", 900ms, 2'000'000);
+    dictionary.UserName = "large" + large;
+    EXPECT_RAISES(dictionary.Open(), EQoLXTPError, "Error");
+
+    dictionary.UserName = "quick";
+    dictionary.Timeout = kPatience;
+    dictionary.Open();
+    EXPECT_EQ(dictionary.Translate("Open"), "Avaa");
+    EXPECT_THAT(server.TakeRequests(), Not(Contains(HasSubstr("xxx"))));
+}
+
 TEST_F(ServerDictionary, SavesItsSettingsButNotThePassword) {
     dictionary.SetAddress("words.example");
     dictionary.UserName = "ann";
