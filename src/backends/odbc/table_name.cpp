@@ -141,9 +141,12 @@ std::string Folded(std::string_view text, bool toUpper) {
 
 /// How a data source that reads names by `rules` must have one part of a name written.
 std::string WrittenPart(std::string_view part, const IdentifierRules& rules) {
+    // A plain name that begins with a digit or holds '$' or '@' is safe, but not every data source takes it bare.
+    const bool regular = IsPlainName(part) && !(part.front() >= '0' && part.front() <= '9') &&
+                         part.find_first_of("$@") == std::string_view::npos;
     const bool folds = (rules.Case == SQL_IC_UPPER && Folded(part, true) != part) ||
                        (rules.Case == SQL_IC_LOWER && Folded(part, false) != part);
-    if (IsPlainName(part) && !folds) {
+    if (regular && !folds) {
         return std::string(part);
     }
     return rules.Quote.empty() ? Enclosed(part, "[", "]") : Enclosed(part, rules.Quote, rules.Quote);

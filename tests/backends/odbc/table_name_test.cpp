@@ -86,16 +86,19 @@ TEST(TableNames, AreOfferedAsEachOpensItsOwnTable) {
         std::vector<std::string> offered;
     };
     const Case cases[]{
-        // Quoted where a name holds more than a plain name does; left out where no quote makes it one.
+        // Quoted where a name holds more than a plain name does, or is one that not every data source takes bare; left
+        // out where no quote makes it a name.
         {{"\"", SQL_IC_MIXED},
          {{"", "", "Texts", "TABLE"},
           {"", "", "Old Texts", "table"},
           {"", "", "Seen", "VIEW"},
           {"", "", R"(Say "Hi")", "TABLE"},
           {"", "", "a.b", "TABLE"},
+          {"", "", "2024_Texts", "TABLE"},
+          {"", "", "Sheet1$", "TABLE"},
           {"", "", "a;b", "TABLE"},
           {"", "", "", "TABLE"}},
-         {"Texts", R"("Old Texts")", R"("Say ""Hi""")", R"("a.b")"}},
+         {"Texts", R"("Old Texts")", R"("Say ""Hi""")", R"("a.b")", R"("2024_Texts")", R"("Sheet1$")"}},
         // Folded to lower case outside quotes; the same name in two schemas, be it a view's.
         {{"\"", SQL_IC_LOWER},
          {{"shop", "public", "MixedCase", "TABLE"},
