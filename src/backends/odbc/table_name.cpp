@@ -189,10 +189,11 @@ std::vector<std::string> NameTables(std::span<const CatalogueEntry> catalogue, c
         // A view or a table of another schema that has the same name may be the one that the bare name opens.
         std::vector<std::string_view> parts;
         if (const auto& others = namesakes.at(key(table.Name)); others.size() > 1) {
-            const bool sameSchema = std::ranges::any_of(others, [&](const CatalogueEntry* other) {
+            // The catalogue goes in only where the schema does not tell the namesakes apart.
+            const bool schemaShared = std::ranges::any_of(others, [&](const CatalogueEntry* other) {
                 return other != &table && key(other->Schema) == key(table.Schema);
             });
-            if (sameSchema && !table.Catalogue.empty()) {
+            if (schemaShared && !table.Catalogue.empty()) {
                 parts.push_back(table.Catalogue);
             }
             if (!table.Schema.empty()) {

@@ -17,7 +17,7 @@ namespace lingotrove {
 /// double-byte character can be a ']' or a quote. So the text must name the same parts both ways.
 bool IsTableName(std::string_view name, std::string_view quote);
 
-/// Whether a text is one plain name, which SQL takes without quotes.
+/// Whether a text is one plain name, as `IsTableName` reads a part.
 bool IsPlainName(std::string_view name);
 
 /// The text between `open` and `close`, with every `close` inside doubled.
@@ -38,9 +38,9 @@ struct IdentifierRules {
 };
 
 /// The tables of a catalogue (its entries of type "TABLE", in order), each as a statement writes it to open that
-/// table and no other, and as `IsTableName` accepts it. A plain name that folding leaves alone stands bare, any other
-/// part is quoted; a name that more than one schema or catalogue holds is qualified. A table that cannot be written
-/// so is left out.
+/// table and no other, and as `IsTableName` accepts it. A plain name that begins with a letter or '_', holds no '$'
+/// or '@' and that folding leaves alone stands bare, and any other part is quoted; a name that more than one schema
+/// or catalogue holds is qualified. A table that cannot be written so is left out.
 std::vector<std::string> NameTables(std::span<const CatalogueEntry> catalogue, const IdentifierRules& rules);
 
 }  // namespace lingotrove
