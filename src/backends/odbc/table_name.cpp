@@ -99,10 +99,11 @@ std::optional<Parts> ReadParts(std::string_view name, std::string_view quote, Re
     for (std::size_t position = 0;;) {
         const std::string_view rest = name.substr(position);
         std::size_t end = std::string_view::npos;
-        const bool enclosed = (!quote.empty() && rest.starts_with(quote)) || rest.starts_with('[');
-        if (!quote.empty() && rest.starts_with(quote)) {
+        const bool quoted = !quote.empty() && rest.starts_with(quote);
+        const bool bracketed = !quoted && rest.starts_with('[');
+        if (quoted) {
             end = ReadEnclosed(name, position, quote, quote, reading);
-        } else if (rest.starts_with('[')) {
+        } else if (bracketed) {
             end = ReadEnclosed(name, position, "[", "]", reading);
         } else {
             end = ReadPlain(name, position, reading);
@@ -114,7 +115,7 @@ std::optional<Parts> ReadParts(std::string_view name, std::string_view quote, Re
         if (end == std::string_view::npos) {
             return std::nullopt;
         }
-        parts.push_back({position, end, enclosed});
+        parts.push_back({position, end, quoted || bracketed});
         if (end == name.size()) {
             return parts;
         }
@@ -164,9 +165,10 @@ bool IsPlainName(std::string_view name) {
 
 std::string Enclosed(std::string_view name, std::string_view open, std::string_view close) {
     std::string enclosed(open);
-    for (std::size_t i = 0; i < name.size(); i += CharLength(name, i)) {
-        const std::string_view character = name.substr(i, CharLength(name, i));
+    for (std::size_t i = 0; i < name.size();) {
+        const std::string_view character = CharacterAt(name, i, Reading::Characters);
         enclosed.append(character).append(character == close ? close : "");
+        i += character.size();
     }
     return enclosed.append(close);
 }
@@ -190,9 +192,9 @@ std::vector<std::string> NameTables(std::span<const CatalogueEntry> catalogue, c
         std::vector<std::string_view> parts;
         if (const auto& others = namesakes.at(key(table.Name)); others.size() > 1) {
             // The catalogue goes in only where the schema does not tell the namesakes apart.
-            const bool schemaShared = std::ranges::any_of(others, [&](const CatalogueEntry* other) {
-                return other != &table && key(other->Schema) == key(table.Schema);
-            });
+            const std::string schema = key(table.Schema);
+            const bool schemaShared = std::ranges::any_of(
+                others, [&](const CatalogueEntry* other) { return other != &table && key(other->Schema) == schema; });
             if (schemaShared && !table.Catalogue.empty()) {
                 parts.push_back(table.Catalogue);
             }

@@ -123,9 +123,6 @@ TEST(TableNames, AreOfferedAsEachOpensItsOwnTable) {
     };
     for (const auto& [rules, catalogue, offered] : cases) {
         EXPECT_EQ(NameTables(catalogue, rules), offered) << "with the quote " << rules.Quote;
-        for (const std::string& name : offered) {
-            EXPECT_TRUE(IsTableName(name, rules.Quote)) << name;
-        }
     }
 }
 

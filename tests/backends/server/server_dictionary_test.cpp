@@ -262,7 +262,7 @@ TEST_F(ServerDictionary, GivesUpOnAServerThatTricklesItsReply) {
     EXPECT_EQ(dictionary.Translate("Open"), "Avaa");
 }
 
-TEST_F(ServerDictionary, GivesUpOnAServerThatStopsReadingARequest) {
+TEST_F(ServerDictionary, GivesUpOnAServerThatReadsARequestTooSlowly) {
     // Far more than the sockets at both ends hold, so that sending waits for the server to read.
     const std::string large(32 * 1024 * 1024, 'x');
     server.ReadSlowly("TRANSLATE Large", 900ms, 2'000'000);
