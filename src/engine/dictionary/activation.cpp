@@ -1,5 +1,6 @@
 // How a dictionary opens, and how a language and a locale become the active ones.
 
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -81,28 +82,38 @@ void TQoDictionary::SetLanguage(int language) {
     if (language < kSystemDefaultLanguage || language >= LanguageCount()) {
         RaiseOutOfRange(language);
     }
-    if (std::exchange(m_language, language) == language) {
+    if (m_language == language) {
         return;
     }
-    const int previousLocale = m_activeLocale;
-    ActivateLanguage(language);
-    if (Binding == qobiLocaleToLanguage) {
-        ActivateLocale(m_activeLanguageData->GetLCID());
-    }
-    Changed(true, m_activeLocale != previousLocale);
+    const int previousLocale = m_active.Locale;
+    Switch([&] {
+        m_language = language;
+        ActivateLanguage(language);
+        if (Binding == qobiLocaleToLanguage) {
+            ActivateLocale(m_active.LanguageData->GetLCID());
+        }
+    });
+    Changed(true, m_active.Locale != previousLocale);
 }
 
 void TQoDictionary::SetLocale(int locale) {
-    if (std::exchange(m_locale, locale) == locale || !IsOpen()) {
+    if (!IsOpen()) {
+        m_locale = locale;
+        return;
+    }
+    if (m_locale == locale) {
         return;
     }
     const auto keepAlive = KeepAlive();
-    const int previousLanguage = m_activeLanguage;
-    ActivateLocale(locale);
-    if (Binding == qobiLanguageToLocale) {
-        ActivateLanguageOfLocale();
-    }
-    Changed(m_activeLanguage != previousLanguage, true);
+    const int previousLanguage = m_active.Language;
+    Switch([&] {
+        m_locale = locale;
+        ActivateLocale(locale);
+        if (Binding == qobiLanguageToLocale) {
+            ActivateLanguageOfLocale();
+        }
+    });
+    Changed(m_active.Language != previousLanguage, true);
 }
 
 void TQoDictionary::SynchronizeLocale() {
@@ -110,9 +121,9 @@ void TQoDictionary::SynchronizeLocale() {
         return;
     }
     const auto keepAlive = KeepAlive();
-    const int previous = m_activeLocale;
-    ActivateLocale(m_activeLanguageData->GetDefaultLCID());
-    if (m_activeLocale != previous) {
+    const int previous = m_active.Locale;
+    Switch([&] { ActivateLocale(m_active.LanguageData->GetDefaultLCID()); });
+    if (m_active.Locale != previous) {
         Changed(false, true);
     }
 }
@@ -122,10 +133,25 @@ void TQoDictionary::SynchronizeLanguage() {
         return;
     }
     const auto keepAlive = KeepAlive();
-    const int previous = m_activeLanguage;
-    ActivateLanguage(LocaleToLanguage(m_activeLocale));
-    if (m_activeLanguage != previous) {
+    const int previous = m_active.Language;
+    Switch([&] { ActivateLanguage(LocaleToLanguage(m_active.Locale)); });
+    if (m_active.Language != previous) {
         Changed(true, false);
+    }
+}
+
+void TQoDictionary::Switch(const std::function<void()>& activate) {
+    // What was asked for goes back too, so that asking again is refused again.
+    Activation before = m_active;
+    const int language = m_language;
+    const int locale = m_locale;
+    try {
+        activate();
+    } catch (...) {
+        m_active = std::move(before);
+        m_language = language;
+        m_locale = locale;
+        throw;
     }
 }
 
@@ -135,14 +161,14 @@ void TQoDictionary::ActivateRequested() {
         ActivateLanguageOfLocale();
     } else {
         ActivateLanguage(m_language);
-        ActivateLocale(Binding == qobiLocaleToLanguage ? m_activeLanguageData->GetLCID() : m_locale);
+        ActivateLocale(Binding == qobiLocaleToLanguage ? m_active.LanguageData->GetLCID() : m_locale);
     }
 }
 
 void TQoDictionary::ActivateLanguageOfLocale() {
-    if (const int index = LocaleToLanguage(m_activeLocale); index >= 0) {
+    if (const int index = LocaleToLanguage(m_active.Locale); index >= 0) {
         ActivateLanguage(index);
-        m_languageLocale = m_activeLocale;
+        m_active.LanguageLocale = m_active.Locale;
     } else {
         ActivateLanguage(GetDefaultLanguage());
     }
@@ -163,8 +189,8 @@ int TQoDictionary::ResolveLanguage(int language) {
 
 void TQoDictionary::ActivateLanguage(int language) {
     ReadActiveLanguage(ResolveLanguage(language));
-    if (!IsDesigning() && !PassesCheck(*m_activeLanguageData)) {
-        throw EQoLingo(m_activeLanguageData->EnglishName + " is not supported by the " +
+    if (!IsDesigning() && !PassesCheck(*m_active.LanguageData)) {
+        throw EQoLingo(m_active.LanguageData->EnglishName + " is not supported by the " +
                        (CheckLevel == qoclSystem ? "system" : "code page"));
     }
 }
@@ -179,7 +205,7 @@ void TQoDictionary::ReadActiveLanguage(int index) {
     if (count > 0) {
         TQoLanguage native;
         LanguageData(0, native);
-        m_nativeLocale = NativeLocaleOf(native.CodePage);
+        m_active.NativeLocale = NativeLocaleOf(native.CodePage);
 
         // A dictionary that sets no options, as the test dictionary, lets its languages pass as the native one does.
         language->Options = native.Options;
@@ -189,19 +215,19 @@ void TQoDictionary::ReadActiveLanguage(int index) {
             language->SelectSub(QoGetSubFromLocale(locale));
         }
     }
-    m_activeLanguage = index;
-    m_languageLocale = language->GetLCID();
-    m_activeLanguageData = std::move(language);
+    m_active.Language = index;
+    m_active.LanguageLocale = language->GetLCID();
+    m_active.LanguageData = std::move(language);
 }
 
 void TQoDictionary::ActivateLocale(int locale) {
     const int resolved = ResolveLocale(locale);
     auto data = std::make_shared<TQoLocale>();
     GetLocaleDataById(resolved, *data);
-    m_activeLocale = resolved;
-    m_activeLocaleData = std::move(data);
+    m_active.Locale = resolved;
+    m_active.LocaleData = std::move(data);
 
-    if (!IsDesigning() && !PassesCheck(*m_activeLocaleData)) {
+    if (!IsDesigning() && !PassesCheck(*m_active.LocaleData)) {
         throw EQoLingo("The locale (" + std::to_string(QoGetPrimaryFromLocale(locale)) + ", " +
                        std::to_string(QoGetSubFromLocale(locale)) + ") is not supported by the " +
                        (CheckLevel == qoclSystem ? "system" : "current code page"));

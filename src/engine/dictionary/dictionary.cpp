@@ -52,7 +52,7 @@ const PropertyTable& TQoDictionary::Properties() const {
 void TQoDictionary::SetEuro(TQoEuro euro) {
     m_euro = euro;
     EuroMode() = euro;
-    FormatSettings().CurrencyString = m_activeLocaleData->GetEMUCurrencyString();
+    FormatSettings().CurrencyString = m_active.LocaleData->GetEMUCurrencyString();
 }
 
 TimePatterns TQoDictionary::SetTimeFormats(int timeFormat, int markPosition, bool leadingZeros) {
@@ -88,9 +88,9 @@ void TQoDictionary::Changed(bool languageChanged, bool localeChanged) {
 }
 
 void TQoDictionary::ApplyLocale() const {
-    ::SetThreadLocale(m_activeLocale);
+    ::SetThreadLocale(m_active.Locale);
     if (Options.Has(qodoUpdateLocaleVariables)) {
-        ApplyToFormatSettings(*m_activeLocaleData, Options.Has(qodoYear2000));
+        ApplyToFormatSettings(*m_active.LocaleData, Options.Has(qodoYear2000));
     }
 }
 

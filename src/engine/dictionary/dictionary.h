@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -46,7 +47,8 @@ public:
     virtual bool CanBeOpened() { return true; }
     bool IsOpen() const { return m_phase == Phase::Open; }
 
-    /// What is asked for: stored while the dictionary is closed, and activated at once while it is open.
+    /// What is asked for: stored while the dictionary is closed, and activated at once while it is open. A language
+    /// or locale that the check level refuses then changes nothing, and nobody is told.
     int Language() const { return m_language; }
     void SetLanguage(int language);
     int Locale() const { return m_locale; }
@@ -61,16 +63,16 @@ public:
     void SetEuro(TQoEuro euro);
 
     /// What is in effect. The records are never null; they are empty until the first `Open`.
-    int ActiveLanguage() const { return m_activeLanguage; }
-    int ActiveLocale() const { return m_activeLocale; }
-    std::shared_ptr<TQoLanguage> ActiveLanguageData() const { return m_activeLanguageData; }
-    std::shared_ptr<TQoLocale> ActiveLocaleData() const { return m_activeLocaleData; }
+    int ActiveLanguage() const { return m_active.Language; }
+    int ActiveLocale() const { return m_active.Locale; }
+    std::shared_ptr<TQoLanguage> ActiveLanguageData() const { return m_active.LanguageData; }
+    std::shared_ptr<TQoLocale> ActiveLocaleData() const { return m_active.LocaleData; }
 
     /// The active language with its selected sub-language, or the locale that the language was chosen by.
-    int LanguageLocale() const { return m_languageLocale; }
+    int LanguageLocale() const { return m_active.LanguageLocale; }
 
     /// The language that the code page of the native strings suggests.
-    int NativeLocale() const { return m_nativeLocale; }
+    int NativeLocale() const { return m_active.NativeLocale; }
 
     /// These make the one fit the other, whatever the binding, and leave `Language` and `Locale` alone.
     virtual void SynchronizeLocale();
@@ -183,7 +185,19 @@ protected:
 private:
     enum class Phase { Closed, Opening, Open };
 
+    /// What activating a language or a locale makes of the dictionary.
+    struct Activation {
+        int Language = 0;
+        int Locale = 0;
+        int LanguageLocale = 0;
+        int NativeLocale = 0;
+        std::shared_ptr<TQoLanguage> LanguageData = std::make_shared<TQoLanguage>();
+        std::shared_ptr<TQoLocale> LocaleData = std::make_shared<TQoLocale>();
+    };
+
     void ActivateRequested();
+    /// Runs `activate`, and puts back what it changed when it fails.
+    void Switch(const std::function<void()>& activate);
     void ActivateLanguage(int language);
     void ActivateLocale(int locale);
     void ActivateLanguageOfLocale();
@@ -199,12 +213,7 @@ private:
     int m_language = kUserDefaultLanguage;
     int m_languageAtOpen = kUserDefaultLanguage;
     int m_locale = LOCALE_USER_DEFAULT;
-    int m_activeLanguage = 0;
-    int m_activeLocale = 0;
-    int m_languageLocale = 0;
-    int m_nativeLocale = 0;
-    std::shared_ptr<TQoLanguage> m_activeLanguageData = std::make_shared<TQoLanguage>();
-    std::shared_ptr<TQoLocale> m_activeLocaleData = std::make_shared<TQoLocale>();
+    Activation m_active;
     std::vector<Weak<TQoDictionaryListener>> m_translators;
 };
 

@@ -48,8 +48,8 @@ std::shared_ptr<TQoLanguage> TQoDictionary::GetLanguage(int index) {
     if (index < 0 || index >= LanguageCount()) {
         throw ERangeError("Out of language range");
     }
-    if (index == m_activeLanguage) {
-        return m_activeLanguageData;
+    if (index == m_active.Language) {
+        return m_active.LanguageData;
     }
     auto language = std::make_shared<TQoLanguage>();
     LanguageData(index, *language);

@@ -89,11 +89,11 @@ int TQoDictionary::CompareTextLocale(std::string_view left, std::string_view rig
 }
 
 int TQoDictionary::CompareStr(std::string_view left, std::string_view right) const {
-    return CompareStrLocale(left, right, m_languageLocale);
+    return CompareStrLocale(left, right, m_active.LanguageLocale);
 }
 
 int TQoDictionary::CompareText(std::string_view left, std::string_view right) const {
-    return CompareTextLocale(left, right, m_languageLocale);
+    return CompareTextLocale(left, right, m_active.LanguageLocale);
 }
 
 }  // namespace lingotrove

@@ -127,7 +127,7 @@ TEST(Activation, TheCheckLevelRefusesWhatCannotBeShownExceptWhileDesigning) {
     dictionary.Open();
     EXPECT_RAISES(dictionary.SetLanguage(2), EQoLingo, "German is not supported by the system");
     EXPECT_TRUE(dictionary.IsOpen());
-    EXPECT_EQ(dictionary.ActiveLanguage(), 2);
+    EXPECT_EQ(dictionary.ActiveLanguage(), 1);
 
     TQoLocale& custom = dictionary.Locales.emplace_back();
     custom.Primary = 0x200;
@@ -138,6 +138,8 @@ TEST(Activation, TheCheckLevelRefusesWhatCannotBeShownExceptWhileDesigning) {
     dictionary.Close();
     dictionary.SetDesigning(true);
     dictionary.Binding = qobiNone;
+    dictionary.SetLanguage(2);
+    dictionary.SetLocale(0x0A00);
     dictionary.Open();
     EXPECT_EQ(InEffect(dictionary), std::tuple(2, 0x0407, 0x0A00));
 }

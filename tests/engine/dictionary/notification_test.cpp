@@ -1,6 +1,8 @@
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include <gmock/gmock.h>
@@ -94,6 +96,51 @@ TEST_F(Notification, AHandlerThatRaisesDuringOpenLeavesTheDictionaryClosed) {
     EXPECT_RAISES(dictionary->Open(), Exception, "No");
     EXPECT_EQ(Heard(), "abc-a-b-c");
     EXPECT_FALSE(dictionary->IsOpen());
+}
+
+TEST(RefusedChange, ChangesNothingAndTellsNobodyAndIsRefusedAgain) {
+    // German's code page is not installed, and French comes with a custom locale whose code page is not either.
+    MemoryDictionary dictionary({LANG_RUSSIAN, LANG_GERMAN, LANG_FRENCH}, {{"Open", "Otkryt", "Oeffnen", "Ouvrir"}});
+    dictionary.Languages[2].CodePage = 4711;
+    TQoLocale& french = dictionary.Locales.emplace_back();
+    french.Primary = LANG_FRENCH;
+    french.Sub = SUBLANG_FRENCH;
+    french.CodePage = 4711;
+    TQoLocale& custom = dictionary.Locales.emplace_back();
+    custom.Primary = 0x200;
+    custom.Sub = 2;
+    custom.CodePage = 4711;
+    dictionary.CheckLevel = qoclSystem;
+    dictionary.OpenIn(1);
+
+    std::string log;
+    const Listener translator(dictionary, 'a', log);
+    dictionary.OnLanguageChange = [&](TComponent&) { log += '1'; };
+    dictionary.OnLocaleChange = [&](TComponent&) { log += '2'; };
+    const auto state = [&] {
+        return std::tuple(dictionary.Language(), dictionary.Locale(), dictionary.ActiveLanguage(),
+                          dictionary.ActiveLanguageData()->Primary, dictionary.LanguageLocale(),
+                          dictionary.ActiveLocale(), dictionary.ActiveLocaleData()->Primary,
+                          dictionary.Translate("Open"), ::GetThreadLocale());
+    };
+    const auto before = state();
+    ASSERT_EQ(std::get<3>(before), LANG_RUSSIAN);
+
+    for (const auto& [change, message] : std::initializer_list<std::pair<std::function<void()>, std::string>>{
+             {[&] { dictionary.SetLanguage(2); }, "German is not supported by the system"},
+             {[&] { dictionary.SetLanguage(3); }, "The locale (12, 1) is not supported by the system"},
+             {[&] { dictionary.SetLocale(0x0A00); }, "The locale (512, 2) is not supported by the system"},
+         }) {
+        for (int attempt = 1; attempt <= 2; ++attempt) {
+            EXPECT_RAISES(change(), EQoLingo, message);
+            EXPECT_EQ(state(), before) << message << ", attempt " << attempt;
+        }
+    }
+    EXPECT_EQ(log, "");
+    EXPECT_TRUE(dictionary.IsOpen());
+
+    dictionary.SetLanguage(0);
+    EXPECT_EQ(log, "a12") << "a change that is not refused is still told";
 }
 
 }  // namespace
