@@ -52,9 +52,10 @@ fd_set SetOf(SOCKET socket) {
     return {.fd_count = 1, .fd_array = {socket}};
 }
 
-void SetBlocking(SOCKET socket, bool blocking) {
+/// Whether the socket now waits in its calls as asked; `::WSAGetLastError` tells why not.
+bool SetBlocking(SOCKET socket, bool blocking) {
     u_long nonBlocking = blocking ? 0 : 1;
-    ::ioctlsocket(socket, FIONBIO, &nonBlocking);
+    return ::ioctlsocket(socket, FIONBIO, &nonBlocking) == 0;
 }
 
 /// Tells whether a socket can take more bytes within the time.
@@ -123,7 +124,10 @@ void TQoWinSocket::Connect(int timeOut) const {
     if (peer.sin_addr.s_addr == INADDR_ANY) {
         FailSocketCall(WSAEADDRNOTAVAIL, "connect");
     }
-    SetBlocking(m_handle, false);
+    // A socket that would wait in connect would wait as long as the system likes.
+    if (!SetBlocking(m_handle, false)) {
+        FailSocketCall(::WSAGetLastError(), "ioctlsocket");
+    }
     QoCheckSocketResult(::connect(m_handle, reinterpret_cast<const sockaddr*>(&peer), sizeof peer), "connect");
     if (const int error = AwaitConnection(m_handle, timeOut); error != 0) {
         FailSocketCall(error, "connect");
@@ -188,7 +192,9 @@ DWORD TQoWinSocketStream::Write(std::string_view bytes) {
     const std::scoped_lock lock(m_socket.Lock());
     const SOCKET socket = m_socket.SocketHandle();
     const Deadline deadline(m_timeOut);
-    SetBlocking(socket, false);
+    if (!SetBlocking(socket, false)) {
+        FailTransfer(static_cast<DWORD>(::WSAGetLastError()), "Write");
+    }
     const ScopeExit blocking([socket] { SetBlocking(socket, true); });
 
     std::size_t sent = 0;
