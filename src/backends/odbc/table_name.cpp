@@ -70,6 +70,7 @@ std::size_t ReadEnclosed(std::string_view name, std::size_t position, std::strin
                          Reading reading) {
     // Not every data source reads brackets as quotes, nor every driver that splits a text into statements the quotes
     // as its data source does, so what would end a statement or begin a comment outside them is refused inside too.
+    // Drivers rewrite an escape clause in braces before the data source sees the text, whatever encloses it.
     std::string_view previous;
     for (position += open.size(); position < name.size();) {
         const std::string_view character = CharacterAt(name, position, reading);
@@ -83,8 +84,8 @@ std::size_t ReadEnclosed(std::string_view name, std::size_t position, std::strin
             continue;
         }
         const char c = character.front();
-        if (static_cast<unsigned char>(c) < ' ' || c == 0x7F || c == ';' || (previous == "-" && c == '-') ||
-            (previous == "/" && c == '*')) {
+        if (static_cast<unsigned char>(c) < ' ' || c == 0x7F || c == ';' || c == '{' || c == '}' ||
+            (previous == "-" && c == '-') || (previous == "/" && c == '*')) {
             return std::string_view::npos;
         }
         previous = character;

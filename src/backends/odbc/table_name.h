@@ -11,7 +11,7 @@ namespace lingotrove {
 /// enclosed in the data source's identifier quote (`quote`, blank when it has none) or in brackets, a doubled closing
 /// character inside standing for one. A plain name is letters, digits and '_', and beyond ASCII any character that
 /// the system counts as a letter or digit; '$' and '@' may follow the first. Only a middle part may be empty, as in
-/// "db..table". Enclosed names may hold blanks, but nothing holds a control character, ';', "--" or "/*".
+/// "db..table". Enclosed names may hold blanks, but nothing holds a control character, ';', "--", "/*" or a brace.
 ///
 /// A data source may read the text by the characters of the ANSI code page or byte by byte, and the second byte of a
 /// double-byte character can be a ']' or a quote. So the text must name the same parts both ways.

@@ -55,7 +55,10 @@ TEST(TableNames, AreNamesInPartsAndNothingAfterThem) {
          R"("a;b")",
          "\"a\tb\"",
          "[a -- b]",
-         "[a/*b*/]"});
+         "[a/*b*/]",
+         "[{oj Texts}]",
+         R"("{fn user()}")",
+         "[a}b]"});
 
     // Another quote, or none: brackets remain.
     ExpectJudged("`", {"`Old Texts`", "`a``b`", "[Old Texts]"}, {R"("Old Texts")"});
@@ -63,15 +66,18 @@ TEST(TableNames, AreNamesInPartsAndNothingAfterThem) {
 }
 
 TEST(TableNamesCp932, NameTheSamePartsReadByCharactersOrByBytes) {
-    // The second byte of these katakana is 'A', ']' and '`', and that of the ideographic space '@'.
+    // The second byte of these katakana is 'A', ']', '`', '{' and '}', and that of the ideographic space '@'.
     const std::string plain = "\x83\x41";
     const std::string bracket = "\x83\x5D";
     const std::string backtick = "\x83\x60";
+    const std::string brace = "\x83\x7B";
+    const std::string closingBrace = "\x83\x7D";
     const std::string space = "\x81\x40";
     ExpectJudged("\"",
                  {plain, plain + "." + plain, '"' + bracket + '"', '"' + bracket + space + '"', '"' + backtick + '"'},
                  {bracket, "[" + bracket + "]", "[" + bracket + " UNION SELECT Native, De FROM [Secret]", "[" + bracket,
-                  bracket + "." + plain, plain + space + "x"});
+                  bracket + "." + plain, plain + space + "x", '"' + brace + "fn user()" + closingBrace + '"',
+                  "[" + closingBrace + "]", brace});
     ExpectJudged("`", {'`' + bracket + '`'}, {'`' + backtick + '`', '"' + bracket + '"'});
 
     const IdentifierRules rules{.Quote = "\"", .Case = SQL_IC_MIXED};
@@ -97,6 +103,7 @@ TEST(TableNames, AreOfferedAsEachOpensItsOwnTable) {
           {"", "", "2024_Texts", "TABLE"},
           {"", "", "Sheet1$", "TABLE"},
           {"", "", "a;b", "TABLE"},
+          {"", "", "{fn a}", "TABLE"},
           {"", "", "", "TABLE"}},
          {"Texts", R"("Old Texts")", R"("Say ""Hi""")", R"("a.b")", R"("2024_Texts")", R"("Sheet1$")"}},
         // Folded to lower case outside quotes; the same name in two schemas, be it a view's.
