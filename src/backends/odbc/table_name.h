@@ -35,12 +35,15 @@ struct CatalogueEntry {
 struct IdentifierRules {
     std::string Quote;  ///< SQL_IDENTIFIER_QUOTE_CHAR; empty when it has none
     int Case = 0;       ///< SQL_IDENTIFIER_CASE: what becomes of the letters of a name outside quotes
+    /// SQL_KEYWORDS, its reserved words beyond those of ODBC with commas between; asked only where there is no quote.
+    std::string Keywords{};
 };
 
 /// The tables of a catalogue (its entries of type "TABLE", in order), each as a statement writes it to open that
-/// table and no other, and as `IsTableName` accepts it. A plain name that begins with a letter or '_', holds no '$'
-/// or '@' and that folding leaves alone stands bare, and any other part is quoted; a name that more than one schema
-/// or catalogue holds is qualified. A table that cannot be written so is left out.
+/// table and no other, and as `IsTableName` accepts it. Every part is enclosed in the data source's quote. Where it
+/// has none, a plain name that begins with a letter or '_', holds no '$' or '@', is no reserved word and that folding
+/// leaves alone stands bare, and any other part is bracketed. A table goes with its schema, and with its catalogue
+/// too where a namesake has the same schema. A table that cannot be written so is left out.
 std::vector<std::string> NameTables(std::span<const CatalogueEntry> catalogue, const IdentifierRules& rules);
 
 }  // namespace lingotrove
