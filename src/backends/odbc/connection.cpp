@@ -1,6 +1,7 @@
 #include "backends/odbc/connection.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -51,15 +52,9 @@ TQoResultSet TQoConnection::GetTables() const {
 }
 
 const std::string& TQoConnection::IdentifierQuote() const {
-    CheckActive();
     if (!m_identifierQuote) {
-        OdbcBuffer answer;
-        SQLSMALLINT length = 0;
-        m_environment->Check(m_environment->Api().GetInfo(m_handle.get(), SQL_IDENTIFIER_QUOTE_CHAR, answer.Data(),
-                                                          OdbcBuffer::kSize, &length),
-                             m_handle.get());
         // A data source that cannot quote answers with a blank.
-        m_identifierQuote = std::string(Trim(answer.Text()));
+        m_identifierQuote = std::string(Trim(InfoText(SQL_IDENTIFIER_QUOTE_CHAR)));
     }
     return *m_identifierQuote;
 }
@@ -71,12 +66,34 @@ IdentifierRules TQoConnection::GetIdentifierRules() const {
                                                       sizeof identifierCase, nullptr),
                          m_handle.get());
     rules.Case = identifierCase;
+    if (rules.Quote.empty()) {
+        rules.Keywords = InfoText(SQL_KEYWORDS);
+    }
     return rules;
 }
 
 std::string TQoConnection::QuoteIdentifier(std::string_view name) const {
     const std::string& quote = IdentifierQuote();
     return Enclosed(name, quote, quote);
+}
+
+std::string TQoConnection::InfoText(SQLUSMALLINT type) const {
+    CheckActive();
+    // Some drivers give the length of what they wrote, not of the whole answer, so one that fills the buffer is asked
+    // for again in a larger one.
+    std::string answer;
+    for (std::size_t size = OdbcBuffer::kSize;; size *= 2) {
+        answer.assign(size, '\0');
+        SQLSMALLINT length = 0;
+        m_environment->Check(
+            m_environment->Api().GetInfo(m_handle.get(), type, answer.data(), ShortLength(answer), &length),
+            m_handle.get());
+        const std::size_t written = std::strlen(answer.c_str());
+        if ((written + 1 < size && length < ShortLength(answer)) || size > std::numeric_limits<SQLSMALLINT>::max()) {
+            answer.resize(written);
+            return answer;
+        }
+    }
 }
 
 void TQoConnection::CheckActive() const {

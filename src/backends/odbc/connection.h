@@ -36,7 +36,7 @@ public:
     /// for each connection, since every statement that names a table needs it.
     const std::string& IdentifierQuote() const;
 
-    /// The quote and what becomes of the case of a name outside it.
+    /// The quote, what becomes of the case of a name outside it, and where there is no quote the reserved words.
     IdentifierRules GetIdentifierRules() const;
 
     /// The name of a table or column as the data source wants it in SQL, whatever characters it holds.
@@ -48,6 +48,9 @@ public:
 
 private:
     void CheckActive() const;
+
+    /// A text that SQLGetInfo gives, however long.
+    std::string InfoText(SQLUSMALLINT type) const;
 
     std::shared_ptr<const TQoEnvironment> m_environment;
     std::shared_ptr<void> m_handle;

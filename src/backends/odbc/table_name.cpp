@@ -70,6 +70,7 @@ std::size_t ReadEnclosed(std::string_view name, std::size_t position, std::strin
                          Reading reading) {
     // Not every data source reads brackets as quotes, nor every driver that splits a text into statements the quotes
     // as its data source does, so what would end a statement or begin a comment outside them is refused inside too.
+    // Drivers rewrite an escape clause in braces before the data source sees the text, whatever encloses it.
     std::string_view previous;
     for (position += open.size(); position < name.size();) {
         const std::string_view character = CharacterAt(name, position, reading);
@@ -83,8 +84,8 @@ std::size_t ReadEnclosed(std::string_view name, std::size_t position, std::strin
             continue;
         }
         const char c = character.front();
-        if (static_cast<unsigned char>(c) < ' ' || c == 0x7F || c == ';' || (previous == "-" && c == '-') ||
-            (previous == "/" && c == '*')) {
+        if (static_cast<unsigned char>(c) < ' ' || c == 0x7F || c == ';' || c == '{' || c == '}' ||
+            (previous == "-" && c == '-') || (previous == "/" && c == '*')) {
             return std::string_view::npos;
         }
         previous = character;
@@ -140,17 +141,274 @@ std::string Folded(std::string_view text, bool toUpper) {
     return ToAnsi(wide);
 }
 
+/// The words that ODBC reserves, which a data source leaves out of its own list.
+constexpr std::string_view kReservedWords[]{
+    "ABSOLUTE",
+    "ACTION",
+    "ADA",
+    "ADD",
+    "ALL",
+    "ALLOCATE",
+    "ALTER",
+    "AND",
+    "ANY",
+    "ARE",
+    "AS",
+    "ASC",
+    "ASSERTION",
+    "AT",
+    "AUTHORIZATION",
+    "AVG",
+    "BEGIN",
+    "BETWEEN",
+    "BIT",
+    "BIT_LENGTH",
+    "BOTH",
+    "BY",
+    "CASCADE",
+    "CASCADED",
+    "CASE",
+    "CAST",
+    "CATALOG",
+    "CHAR",
+    "CHAR_LENGTH",
+    "CHARACTER",
+    "CHARACTER_LENGTH",
+    "CHECK",
+    "CLOSE",
+    "COALESCE",
+    "COLLATE",
+    "COLLATION",
+    "COLUMN",
+    "COMMIT",
+    "CONNECT",
+    "CONNECTION",
+    "CONSTRAINT",
+    "CONSTRAINTS",
+    "CONTINUE",
+    "CONVERT",
+    "CORRESPONDING",
+    "COUNT",
+    "CREATE",
+    "CROSS",
+    "CURRENT",
+    "CURRENT_DATE",
+    "CURRENT_TIME",
+    "CURRENT_TIMESTAMP",
+    "CURRENT_USER",
+    "CURSOR",
+    "DATE",
+    "DAY",
+    "DEALLOCATE",
+    "DEC",
+    "DECIMAL",
+    "DECLARE",
+    "DEFAULT",
+    "DEFERRABLE",
+    "DEFERRED",
+    "DELETE",
+    "DESC",
+    "DESCRIBE",
+    "DESCRIPTOR",
+    "DIAGNOSTICS",
+    "DISCONNECT",
+    "DISTINCT",
+    "DOMAIN",
+    "DOUBLE",
+    "DROP",
+    "ELSE",
+    "END",
+    "ESCAPE",
+    "EXCEPT",
+    "EXCEPTION",
+    "EXEC",
+    "EXECUTE",
+    "EXISTS",
+    "EXTERNAL",
+    "EXTRACT",
+    "FALSE",
+    "FETCH",
+    "FIRST",
+    "FLOAT",
+    "FOR",
+    "FOREIGN",
+    "FORTRAN",
+    "FOUND",
+    "FROM",
+    "FULL",
+    "GET",
+    "GLOBAL",
+    "GO",
+    "GOTO",
+    "GRANT",
+    "GROUP",
+    "HAVING",
+    "HOUR",
+    "IDENTITY",
+    "IMMEDIATE",
+    "IN",
+    "INCLUDE",
+    "INDEX",
+    "INDICATOR",
+    "INITIALLY",
+    "INNER",
+    "INPUT",
+    "INSENSITIVE",
+    "INSERT",
+    "INT",
+    "INTEGER",
+    "INTERSECT",
+    "INTERVAL",
+    "INTO",
+    "IS",
+    "ISOLATION",
+    "JOIN",
+    "KEY",
+    "LANGUAGE",
+    "LAST",
+    "LEADING",
+    "LEFT",
+    "LEVEL",
+    "LIKE",
+    "LOCAL",
+    "LOWER",
+    "MATCH",
+    "MAX",
+    "MIN",
+    "MINUTE",
+    "MODULE",
+    "MONTH",
+    "NAMES",
+    "NATIONAL",
+    "NATURAL",
+    "NCHAR",
+    "NEXT",
+    "NO",
+    "NONE",
+    "NOT",
+    "NULL",
+    "NULLIF",
+    "NUMERIC",
+    "OCTET_LENGTH",
+    "OF",
+    "ON",
+    "ONLY",
+    "OPEN",
+    "OPTION",
+    "OR",
+    "ORDER",
+    "OUTER",
+    "OUTPUT",
+    "OVERLAPS",
+    "PAD",
+    "PARTIAL",
+    "PASCAL",
+    "POSITION",
+    "PRECISION",
+    "PREPARE",
+    "PRESERVE",
+    "PRIMARY",
+    "PRIOR",
+    "PRIVILEGES",
+    "PROCEDURE",
+    "PUBLIC",
+    "READ",
+    "REAL",
+    "REFERENCES",
+    "RELATIVE",
+    "RESTRICT",
+    "REVOKE",
+    "RIGHT",
+    "ROLLBACK",
+    "ROWS",
+    "SCHEMA",
+    "SCROLL",
+    "SECOND",
+    "SECTION",
+    "SELECT",
+    "SESSION",
+    "SESSION_USER",
+    "SET",
+    "SIZE",
+    "SMALLINT",
+    "SOME",
+    "SPACE",
+    "SQL",
+    "SQLCA",
+    "SQLCODE",
+    "SQLERROR",
+    "SQLSTATE",
+    "SQLWARNING",
+    "SUBSTRING",
+    "SUM",
+    "SYSTEM_USER",
+    "TABLE",
+    "TEMPORARY",
+    "THEN",
+    "TIME",
+    "TIMESTAMP",
+    "TIMEZONE_HOUR",
+    "TIMEZONE_MINUTE",
+    "TO",
+    "TRAILING",
+    "TRANSACTION",
+    "TRANSLATE",
+    "TRANSLATION",
+    "TRIM",
+    "TRUE",
+    "UNION",
+    "UNIQUE",
+    "UNKNOWN",
+    "UPDATE",
+    "UPPER",
+    "USAGE",
+    "USER",
+    "USING",
+    "VALUE",
+    "VALUES",
+    "VARCHAR",
+    "VARYING",
+    "VIEW",
+    "WHEN",
+    "WHENEVER",
+    "WHERE",
+    "WITH",
+    "WORK",
+    "WRITE",
+    "YEAR",
+    "ZONE",
+};
+
+/// Whether a plain name is a word that ODBC or the data source (`keywords`, with commas between) reserves.
+bool IsReservedWord(std::string_view name, std::string_view keywords) {
+    const auto same = [&](std::string_view word) { return SameText(Trim(word), name); };
+    if (std::ranges::any_of(kReservedWords, same)) {
+        return true;
+    }
+    for (std::size_t start = 0; start <= keywords.size();) {
+        const std::size_t end = std::min(keywords.find(',', start), keywords.size());
+        if (same(keywords.substr(start, end - start))) {
+            return true;
+        }
+        start = end + 1;
+    }
+    return false;
+}
+
 /// How a data source that reads names by `rules` must have one part of a name written.
 std::string WrittenPart(std::string_view part, const IdentifierRules& rules) {
-    // A plain name that begins with a digit or holds '$' or '@' is safe, but not every data source takes it bare.
+    // In its quotes a name means just that name, whatever words the data source reserves beyond those it lists and
+    // whatever it does to the case of a bare one.
+    if (!rules.Quote.empty()) {
+        return Enclosed(part, rules.Quote, rules.Quote);
+    }
+    // Brackets are only a guess at a quote, so a name stands bare where it can. One that begins with a digit or holds
+    // '$' or '@' is safe, but not every data source takes it bare.
     const bool regular = IsPlainName(part) && !(part.front() >= '0' && part.front() <= '9') &&
-                         part.find_first_of("$@") == std::string_view::npos;
+                         part.find_first_of("$@") == std::string_view::npos && !IsReservedWord(part, rules.Keywords);
     const bool folds = (rules.Case == SQL_IC_UPPER && Folded(part, true) != part) ||
                        (rules.Case == SQL_IC_LOWER && Folded(part, false) != part);
-    if (regular && !folds) {
-        return std::string(part);
-    }
-    return rules.Quote.empty() ? Enclosed(part, "[", "]") : Enclosed(part, rules.Quote, rules.Quote);
+    return regular && !folds ? std::string(part) : Enclosed(part, "[", "]");
 }
 
 }  // namespace
@@ -188,19 +446,19 @@ std::vector<std::string> NameTables(std::span<const CatalogueEntry> catalogue, c
         if (!SameText(table.Type, "TABLE") || table.Name.empty()) {
             continue;
         }
-        // A view or a table of another schema that has the same name may be the one that the bare name opens.
+        // A name without its schema is looked for along a path that the catalogue does not show, and may reach a
+        // table of another schema, be it the system's. The catalogue goes in only where the schema does not tell a
+        // view or table of the same name apart.
         std::vector<std::string_view> parts;
-        if (const auto& others = namesakes.at(key(table.Name)); others.size() > 1) {
-            // The catalogue goes in only where the schema does not tell the namesakes apart.
-            const std::string schema = key(table.Schema);
-            const bool schemaShared = std::ranges::any_of(
-                others, [&](const CatalogueEntry* other) { return other != &table && key(other->Schema) == schema; });
-            if (schemaShared && !table.Catalogue.empty()) {
-                parts.push_back(table.Catalogue);
-            }
-            if (!table.Schema.empty()) {
-                parts.push_back(table.Schema);
-            }
+        const std::string schema = key(table.Schema);
+        const bool schemaShared = std::ranges::any_of(namesakes.at(key(table.Name)), [&](const CatalogueEntry* other) {
+            return other != &table && key(other->Schema) == schema;
+        });
+        if (schemaShared && !table.Catalogue.empty()) {
+            parts.push_back(table.Catalogue);
+        }
+        if (!table.Schema.empty()) {
+            parts.push_back(table.Schema);
         }
         parts.push_back(table.Name);
 

@@ -11,7 +11,7 @@ namespace lingotrove {
 /// enclosed in the data source's identifier quote (`quote`, blank when it has none) or in brackets, a doubled closing
 /// character inside standing for one. A plain name is letters, digits and '_', and beyond ASCII any character that
 /// the system counts as a letter or digit; '$' and '@' may follow the first. Only a middle part may be empty, as in
-/// "db..table". Enclosed names may hold blanks, but nothing holds a control character, ';', "--" or "/*".
+/// "db..table". Enclosed names may hold blanks, but nothing holds a control character, ';', "--", "/*" or a brace.
 ///
 /// A data source may read the text by the characters of the ANSI code page or byte by byte, and the second byte of a
 /// double-byte character can be a ']' or a quote. So the text must name the same parts both ways.
@@ -35,12 +35,15 @@ struct CatalogueEntry {
 struct IdentifierRules {
     std::string Quote;  ///< SQL_IDENTIFIER_QUOTE_CHAR; empty when it has none
     int Case = 0;       ///< SQL_IDENTIFIER_CASE: what becomes of the letters of a name outside quotes
+    /// SQL_KEYWORDS, its reserved words beyond those of ODBC with commas between; asked only where there is no quote.
+    std::string Keywords{};
 };
 
 /// The tables of a catalogue (its entries of type "TABLE", in order), each as a statement writes it to open that
-/// table and no other, and as `IsTableName` accepts it. A plain name that begins with a letter or '_', holds no '$'
-/// or '@' and that folding leaves alone stands bare, and any other part is quoted; a name that more than one schema
-/// or catalogue holds is qualified. A table that cannot be written so is left out.
+/// table and no other, and as `IsTableName` accepts it. Every part is enclosed in the data source's quote. Where it
+/// has none, a plain name that begins with a letter or '_', holds no '$' or '@', is no reserved word and that folding
+/// leaves alone stands bare, and any other part is bracketed. A table goes with its schema, and with its catalogue
+/// too where a namesake has the same schema. A table that cannot be written so is left out.
 std::vector<std::string> NameTables(std::span<const CatalogueEntry> catalogue, const IdentifierRules& rules);
 
 }  // namespace lingotrove

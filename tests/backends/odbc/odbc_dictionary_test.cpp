@@ -136,6 +136,8 @@ TEST_F(OdbcDictionary, RefusesMoreThanATableNameBeforeItSendsAStatement) {
              {"LanguageTableName", &Self::LanguageTableName, "Languages -- the native one first"},
              {"LocaleTableName", &Self::LocaleTableName, "Texts WHERE 1 = 0"},
              {"TableName", &Self::TableName, R"("Texts)"},
+             {"LanguageTableName", &Self::LanguageTableName, R"("{fn user()}")"},
+             {"TableName", &Self::TableName, "[{oj Texts}]"},
          }) {
         dictionary.Close();
         dictionary.TableName = "Texts";

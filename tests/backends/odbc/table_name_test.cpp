@@ -55,7 +55,10 @@ TEST(TableNames, AreNamesInPartsAndNothingAfterThem) {
          R"("a;b")",
          "\"a\tb\"",
          "[a -- b]",
-         "[a/*b*/]"});
+         "[a/*b*/]",
+         "[{oj Texts}]",
+         R"("{fn user()}")",
+         "[a}b]"});
 
     // Another quote, or none: brackets remain.
     ExpectJudged("`", {"`Old Texts`", "`a``b`", "[Old Texts]"}, {R"("Old Texts")"});
@@ -63,20 +66,25 @@ TEST(TableNames, AreNamesInPartsAndNothingAfterThem) {
 }
 
 TEST(TableNamesCp932, NameTheSamePartsReadByCharactersOrByBytes) {
-    // The second byte of these katakana is 'A', ']' and '`', and that of the ideographic space '@'.
+    // The second byte of these katakana is 'A', ']', '`', '{' and '}', and that of the ideographic space '@'.
     const std::string plain = "\x83\x41";
     const std::string bracket = "\x83\x5D";
     const std::string backtick = "\x83\x60";
+    const std::string brace = "\x83\x7B";
+    const std::string closingBrace = "\x83\x7D";
     const std::string space = "\x81\x40";
     ExpectJudged("\"",
                  {plain, plain + "." + plain, '"' + bracket + '"', '"' + bracket + space + '"', '"' + backtick + '"'},
                  {bracket, "[" + bracket + "]", "[" + bracket + " UNION SELECT Native, De FROM [Secret]", "[" + bracket,
-                  bracket + "." + plain, plain + space + "x"});
+                  bracket + "." + plain, plain + space + "x", '"' + brace + "fn user()" + closingBrace + '"',
+                  "[" + closingBrace + "]", brace});
     ExpectJudged("`", {'`' + bracket + '`'}, {'`' + backtick + '`', '"' + bracket + '"'});
 
-    const IdentifierRules rules{.Quote = "\"", .Case = SQL_IC_MIXED};
-    EXPECT_THAT(NameTables(std::vector<CatalogueEntry>{{"", "", plain, "TABLE"}, {"", "", bracket, "TABLE"}}, rules),
-                ElementsAre(plain, '"' + bracket + '"'));
+    const std::vector<CatalogueEntry> catalogue{
+        {"", "", plain, "TABLE"}, {"", "", bracket, "TABLE"}, {"", "", brace, "TABLE"}};
+    EXPECT_THAT(NameTables(catalogue, {.Quote = "\"", .Case = SQL_IC_MIXED}),
+                ElementsAre('"' + plain + '"', '"' + bracket + '"'));
+    EXPECT_THAT(NameTables(catalogue, {.Quote = "", .Case = SQL_IC_MIXED}), ElementsAre(plain));
 }
 
 TEST(TableNames, AreOfferedAsEachOpensItsOwnTable) {
@@ -86,40 +94,51 @@ TEST(TableNames, AreOfferedAsEachOpensItsOwnTable) {
         std::vector<std::string> offered;
     };
     const Case cases[]{
-        // Quoted where a name holds more than a plain name does, or is one that not every data source takes bare; left
-        // out where no quote makes it a name.
+        // Every part in the data source's quotes, whatever it holds, a reserved word too; left out where no quote makes
+        // it a name.
         {{"\"", SQL_IC_MIXED},
          {{"", "", "Texts", "TABLE"},
           {"", "", "Old Texts", "table"},
           {"", "", "Seen", "VIEW"},
           {"", "", R"(Say "Hi")", "TABLE"},
           {"", "", "a.b", "TABLE"},
-          {"", "", "2024_Texts", "TABLE"},
+          {"", "", "order", "TABLE"},
           {"", "", "Sheet1$", "TABLE"},
           {"", "", "a;b", "TABLE"},
+          {"", "", "{fn a}", "TABLE"},
           {"", "", "", "TABLE"}},
-         {"Texts", R"("Old Texts")", R"("Say ""Hi""")", R"("a.b")", R"("2024_Texts")", R"("Sheet1$")"}},
-        // Folded to lower case outside quotes; the same name in two schemas, be it a view's.
+         {R"("Texts")", R"("Old Texts")", R"("Say ""Hi""")", R"("a.b")", R"("order")", R"("Sheet1$")"}},
+        // Every table with its schema, which a bare name need not reach; the catalogue only where a view or table of
+        // the same name shares the schema.
         {{"\"", SQL_IC_LOWER},
          {{"shop", "public", "MixedCase", "TABLE"},
           {"shop", "public", "words", "TABLE"},
           {"shop", "Archive", "words", "TABLE"},
+          {"shop", "vault", "archived", "TABLE"},
           {"shop", "public", "languages", "TABLE"},
-          {"shop", "reports", "languages", "VIEW"},
-          {"shop", "public", "texts", "TABLE"}},
-         {R"("MixedCase")", "public.words", R"("Archive".words)", "public.languages", "texts"}},
-        // Folded to upper case; the same schema in two catalogues.
-        {{"\"", SQL_IC_UPPER},
-         {{"A", "DBO", "TEXTS", "TABLE"}, {"B", "DBO", "TEXTS", "TABLE"}, {"A", "DBO", "Lower", "TABLE"}},
-         {"A.DBO.TEXTS", "B.DBO.TEXTS", R"("Lower")"}},
+          {"office", "public", "languages", "VIEW"}},
+         {R"("public"."MixedCase")", R"("public"."words")", R"("Archive"."words")", R"("vault"."archived")",
+          R"("shop"."public"."languages")"}},
         // Sensitive to case, with catalogues and no schemas.
         {{"`", SQL_IC_SENSITIVE},
          {{"shop", "", "Texts", "TABLE"}, {"office", "", "Texts", "TABLE"}, {"shop", "", "texts", "TABLE"}},
-         {"shop.Texts", "office.Texts", "texts"}},
+         {"`shop`.`Texts`", "`office`.`Texts`", "`texts`"}},
         // Not sensitive to case, so two names that differ only in it are one.
-        {{"\"", SQL_IC_MIXED}, {{"", "a", "Texts", "TABLE"}, {"", "b", "TEXTS", "TABLE"}}, {"a.Texts", "b.TEXTS"}},
-        // No quote of its own: brackets.
-        {{"", SQL_IC_MIXED}, {{"", "", "Old Texts", "TABLE"}, {"", "", "a]b", "TABLE"}}, {"[Old Texts]", "[a]]b]"}},
+        {{"\"", SQL_IC_UPPER},
+         {{"A", "DBO", "TEXTS", "TABLE"}, {"B", "dbo", "Texts", "TABLE"}},
+         {R"("A"."DBO"."TEXTS")", R"("B"."dbo"."Texts")"}},
+        // No quote of its own: bare where a plain name allows, and brackets where it is reserved by ODBC or by the
+        // data source, would be folded, or is no plain name that every data source takes.
+        {{"", SQL_IC_UPPER, "LIMIT, TOP"},
+         {{"", "DBO", "TEXTS", "TABLE"},
+          {"", "DBO", "Lower", "TABLE"},
+          {"", "", "USER", "TABLE"},
+          {"", "", "TOP", "TABLE"},
+          {"", "", "LIMITS", "TABLE"},
+          {"", "", "2024_TEXTS", "TABLE"},
+          {"", "", "OLD TEXTS", "TABLE"},
+          {"", "", "A]B", "TABLE"}},
+         {"DBO.TEXTS", "DBO.[Lower]", "[USER]", "[TOP]", "LIMITS", "[2024_TEXTS]", "[OLD TEXTS]", "[A]]B]"}},
     };
     for (const auto& [rules, catalogue, offered] : cases) {
         EXPECT_EQ(NameTables(catalogue, rules), offered) << "with the quote " << rules.Quote;

@@ -128,6 +128,8 @@ TEST_F(ValueLists, OfferDataSourcesAndTheirTablesAndKeepALoginThatWorks) {
     source.AddLanguages();
     source.Execute({R"(CREATE TABLE "Old Texts" (Native TEXT, Finnish TEXT, German TEXT))",
                     R"(INSERT INTO "Old Texts" VALUES ('Open', 'Avaa', 'Auf'))",
+                    R"(CREATE TABLE "order" (Native TEXT, Finnish TEXT, German TEXT))",
+                    R"(INSERT INTO "order" VALUES ('Open', 'Tilaa', 'Bestellen'))",
                     "CREATE VIEW Seen AS SELECT * FROM Languages"});
     const ActiveXControl& dictionary = Place("ODBC");
     EXPECT_THAT(Offered(kDatasource), ElementsAre(source.Name()));
@@ -138,18 +140,20 @@ TEST_F(ValueLists, OfferDataSourcesAndTheirTablesAndKeepALoginThatWorks) {
     }
     {
         const OnNextWindow user = LogIn("bob", "typed");
-        EXPECT_THAT(Offered(kTableName), ElementsAre("Languages", R"("Old Texts")"));
+        EXPECT_THAT(Offered(kTableName), ElementsAre(R"("Languages")", R"("Old Texts")", R"("order")"));
     }
     EXPECT_EQ(dictionary.Get("UserName"), "bob");
-    EXPECT_THAT(Offered(kLanguageTableName), ElementsAre("Languages", R"("Old Texts")"));
+    EXPECT_THAT(Offered(kLanguageTableName), ElementsAre(R"("Languages")", R"("Old Texts")", R"("order")"));
 
-    // What is picked opens the table that it stands for.
-    dictionary.Put("TableName", Chosen(kTableName, 1));
+    // What is picked opens the table that it stands for, a reserved word too.
     dictionary.Put("LanguageTableName", Chosen(kLanguageTableName, 0));
     dictionary.Put("Language", 1);
-    dictionary.Call("Open");
-    EXPECT_EQ(dictionary.Call("Translate", "Open"), "Avaa");
-    dictionary.Call("Close");
+    for (const auto& [line, translation] : {std::pair{1, "Avaa"}, {2, "Tilaa"}}) {
+        dictionary.Put("TableName", Chosen(kTableName, line));
+        dictionary.Call("Open");
+        EXPECT_EQ(dictionary.Call("Translate", "Open"), translation);
+        dictionary.Call("Close");
+    }
 
     dictionary.Put("Datasource", "Unknown");
     EXPECT_EQ(FailureOf([&] { Offered(kLocaleTableName); }).Result, E_POINTER);
