@@ -41,6 +41,8 @@ void Localization::Choose(std::string_view language) {
 void Localization::OpenDictionary(const std::string& folder) {
     m_dictionary.Put("LanguageFileName", folder + "\\languages.txt");
     m_dictionary.Put("FileName", folder + "\\translations.txt");
+    // Its own Russian locale has a currency sign that code page 1251 can write.
+    m_dictionary.Put("LocaleFileName", folder + "\\locales.txt");
     m_dictionary.Put("Language", 0);
     m_dictionary.Call("Open");
     for (int index = 0; index < m_dictionary.Call("LanguageCount").Int(); ++index) {

@@ -33,6 +33,9 @@ DateLayout ShortDateLayout() {
         layout.countsEras |= token.Field == EraYear;
         if (field == Literal) {
             layout.ending += token.Text;
+        } else if (field == DateSeparator) {
+            // Written as the setting, so that marks of direction beside it are read with it.
+            layout.ending += layout.separators.front();
         } else if ((field == Year || field == Month || field == Day) && !isWeekday && !Contains(layout.order, field)) {
             if (!layout.order.empty()) {
                 layout.separators.push_back(layout.ending);

@@ -72,6 +72,7 @@ TEST_F(Dates, AreReadInTheOrderOfTheShortFormat) {
         {"dd/MM/yyyy", "3/4/2001", {2001, 4, 3}},
         {"yyyy-MM-dd", "2001-03-04", {2001, 3, 4}},
         {"yyyy. MM. dd.", "2001. 03. 04.", {2001, 3, 4}},
+        {"d\xFE/M\xFE/yyyy", "4\xFE/3\xFE/2001", {2001, 3, 4}},
         {"ddd 'day' M/d/yy", "3/4/0099", {99, 3, 4}},
         {"d/M/yy", "3/4", {year, 4, 3}},
         {"yy/M/d", "3/4", {year, 3, 4}},

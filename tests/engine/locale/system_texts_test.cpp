@@ -1,0 +1,161 @@
+#include <windows.h>
+
+#include <algorithm>
+#include <set>
+#include <tuple>
+
+#include <gmock/gmock.h>
+
+#include "engine/dictionary/dictionary.h"
+#include "engine/locale/formatting.h"
+#include "engine/locale/locale.h"
+#include "platform/base/date_format.h"
+#include "platform/base/date_parsing.h"
+#include "platform/base/errors.h"
+#include "platform/base/text.h"
+
+namespace lingotrove::test {
+namespace {
+
+bool IsSpace(wchar_t unit) {
+    WORD type = 0;
+    return ::GetStringTypeW(CT_CTYPE1, &unit, 1, &type) && (type & C1_SPACE) != 0;
+}
+
+bool IsDoubleByte(UINT codePage) {
+    CPINFO info{};
+    return ::GetCPInfo(codePage, &info) && info.MaxCharSize > 1;
+}
+
+/// Composed, with every space a blank, so that two writings of one text compare equal.
+std::wstring Comparable(std::wstring_view text) {
+    std::wstring composed(text.size() * 3 + 1, L'\0');
+    composed.resize(std::max(::NormalizeString(NormalizationC, text.data(), static_cast<int>(text.size()),
+                                               composed.data(), static_cast<int>(composed.size())),
+                             0));
+    std::ranges::replace_if(composed, IsSpace, L' ');
+    return composed;
+}
+
+/// What a code page can write of a character: the character itself, one that it holds followed by a combining mark
+/// that it holds, or, for a space, some blank.
+class Reach {
+public:
+    explicit Reach(UINT codePage) : m_codePage(codePage) {
+        if (IsDoubleByte(codePage)) {
+            return;
+        }
+        std::wstring held;
+        for (int byte = 0x20; byte < 0x100; ++byte) {
+            held += ToWide(std::string(1, static_cast<char>(byte)), static_cast<int>(codePage));
+        }
+        for (const wchar_t mark : held) {
+            WORD type = 0;
+            if (::GetStringTypeW(CT_CTYPE3, &mark, 1, &type) && (type & C3_NONSPACING) != 0) {
+                for (const wchar_t base : held) {
+                    m_composed.insert(Comparable(std::wstring{base, mark}));
+                }
+            }
+        }
+    }
+
+    bool Holds(std::wstring_view text) const {
+        return std::ranges::all_of(Comparable(text), [&](wchar_t unit) {
+            BOOL lacking = FALSE;
+            char bytes[4];
+            ::WideCharToMultiByte(m_codePage, WC_NO_BEST_FIT_CHARS, &unit, 1, bytes, 4, nullptr, &lacking);
+            return !lacking || unit == L' ' || m_composed.contains(std::wstring(1, unit));
+        });
+    }
+
+private:
+    UINT m_codePage;
+    std::set<std::wstring> m_composed;
+};
+
+std::wstring SystemText(LCID id, LCTYPE item) {
+    wchar_t text[256] = {};
+    ::GetLocaleInfoW(id, item, text, 256);
+    return text;
+}
+
+std::wstring SystemDate(LCID id, DWORD flags, const SYSTEMTIME& time) {
+    wchar_t text[256] = {};
+    (flags == 0 ? ::GetTimeFormatW(id, 0, &time, nullptr, text, 256)
+                : ::GetDateFormatW(id, flags, &time, nullptr, text, 256));
+    return text;
+}
+
+std::string ReadBack(const std::string& date) {
+    try {
+        return DateToStr(StrToDate(date));
+    } catch (const EConvertError& error) {
+        return error.what();
+    }
+}
+
+TEST(SystemTextsAnyCodePage, AreWrittenAsCloselyAsTheLocalesCodePageCanAndDatesReadBack) {
+    const SYSTEMTIME afternoon{2024, 3, 2, 5, 14, 7, 9, 0};
+    const TDateTime day{DayNumber({2024, 3, 5}) + (14 * 60 + 7) / 1440.0};
+    int checked = 0;
+    std::set<int> codePages;
+
+    for (const int id : TQoDictionary::GetSystemLocaleIds()) {
+        TQoLocale locale;
+        if (!TQoDictionary::GetSystemLocaleData(id, locale)) {
+            continue;
+        }
+        ++checked;
+        codePages.insert(locale.CodePage);
+        const Reach reach(locale.CodePage);
+        const auto read = [&](const std::string& text) { return ToWide(text, locale.CodePage); };
+        ApplyToFormatSettings(locale, false);
+
+        // Texts that the library holds as the system gives them are the same text where the code page can write it.
+        std::vector<std::tuple<LCTYPE, std::string>> texts = {
+            {LOCALE_SNATIVELANGNAME, locale.NativeLanguageName},
+            {LOCALE_SNATIVECTRYNAME, locale.NativeCountryName},
+            {LOCALE_SCURRENCY, locale.CurrencyString},
+            {LOCALE_SLONGDATE, locale.LongDateFormat},
+            {LOCALE_SSHORTDATE, locale.ShortDateFormat},
+            {LOCALE_S1159, locale.TimeAMString},
+            {LOCALE_S2359, locale.TimePMString},
+        };
+        for (LCTYPE index = 0; index < 12; ++index) {
+            texts.emplace_back(LOCALE_SMONTHNAME1 + index, locale.LongMonthNames[index]);
+            texts.emplace_back(LOCALE_SABBREVMONTHNAME1 + index, locale.ShortMonthNames[index]);
+        }
+        for (LCTYPE index = 0; index < 7; ++index) {
+            texts.emplace_back(LOCALE_SDAYNAME1 + index, locale.LongDayNames[index]);
+            texts.emplace_back(LOCALE_SABBREVDAYNAME1 + index, locale.ShortDayNames[index]);
+        }
+        for (const auto& [item, text] : texts) {
+            const std::wstring system = SystemText(id, item);
+            if (reach.Holds(system)) {
+                EXPECT_EQ(Comparable(read(text)), Comparable(system)) << std::hex << id << " " << item;
+            }
+        }
+
+        // What the library writes by the system's patterns may differ from what the system writes, in the forms of
+        // month names and in its calendar, but never has a '?' that the system's text can do without.
+        for (const auto& [pattern, flags] :
+             {std::pair{"dddddd", DATE_LONGDATE}, {"ddddd", DATE_SHORTDATE}, {"tt", 0}}) {
+            const std::wstring system = SystemDate(id, flags, afternoon);
+            if (reach.Holds(system) && system.find(L'?') == std::wstring::npos) {
+                EXPECT_THAT(FormatDateTime(pattern, day), testing::Not(testing::HasSubstr("?")))
+                    << std::hex << id << " " << pattern;
+            }
+        }
+
+        // The bytes of a locale's text pair up as they should only in its own code page, or in one without pairs.
+        if (locale.CodePage == static_cast<int>(::GetACP()) || !IsDoubleByte(::GetACP())) {
+            const std::string date = DateToStr(day);
+            EXPECT_EQ(ReadBack(date), date) << std::hex << id;
+        }
+    }
+    EXPECT_GE(checked, 30);
+    EXPECT_GE(codePages.size(), 14U);
+}
+
+}  // namespace
+}  // namespace lingotrove::test
