@@ -2,6 +2,7 @@
 
 #include "engine/locale/locale_fields.h"
 #include "engine/text/code_pages.h"
+#include "platform/base/locale_info.h"
 
 namespace lingotrove {
 namespace {
@@ -29,7 +30,7 @@ public:
 
 private:
     void ReadField(std::string& field) { field = Text(); }
-    void ReadField(char& field) { field = (Text() + ' ').front(); }
+    void ReadField(char& field) { field = SettingChar(Text()); }
     void ReadField(bool& field) { field = Integer() == 1; }
 
     template <typename Number>

@@ -5,6 +5,7 @@
 
 #include "engine/locale/locale_fields.h"
 #include "platform/base/errors.h"
+#include "platform/base/locale_info.h"
 #include "platform/components/reader.h"
 #include "platform/components/writer.h"
 
@@ -21,7 +22,8 @@ void ReadField(TReader& reader, Field& field) {
     } else if constexpr (std::is_same_v<Field, bool>) {
         field = reader.ReadBoolean();
     } else if constexpr (std::is_same_v<Field, char>) {
-        field = reader.ReadChar();
+        const char setting = reader.ReadChar();
+        field = SettingChar({&setting, 1});
     } else {
         field = static_cast<Field>(reader.ReadInteger());
     }

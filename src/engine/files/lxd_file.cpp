@@ -9,6 +9,7 @@
 #include "engine/text/byte_order.h"
 #include "engine/text/code_pages.h"
 #include "platform/base/errors.h"
+#include "platform/base/locale_info.h"
 
 namespace lingotrove {
 namespace {
@@ -185,23 +186,24 @@ void TQoLXDFile::ReadField(Field& field, int codePage) {
     if constexpr (std::is_same_v<Field, std::string>) {
         field = ReadString(codePage);
     } else if constexpr (std::is_same_v<Field, char>) {
-        field = ReadFixedString(1, codePage)[0];
+        field = m_ansi ? SettingChar(TakeCharacters(1), codePage) : SettingChar(ReadWideCharacters(1), codePage);
     } else {
         field = static_cast<Field>(ReadByte());
     }
 }
 
 std::string TQoLXDFile::ReadFixedString(std::size_t length, int codePage) {
+    return m_ansi ? std::string(TakeCharacters(length)) : QoWideToString(ReadWideCharacters(length), codePage);
+}
+
+std::wstring TQoLXDFile::ReadWideCharacters(std::size_t length) {
     const std::string_view bytes = TakeCharacters(length);
-    if (m_ansi) {
-        return std::string(bytes);
-    }
     std::wstring text(length, L'\0');
     std::memcpy(text.data(), bytes.data(), bytes.size());
     if (m_bigEndian) {
         QoSwapWideString(text);
     }
-    return QoWideToString(text, codePage);
+    return text;
 }
 
 std::uint16_t TQoLXDFile::ReadWord() {

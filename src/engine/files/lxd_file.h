@@ -72,6 +72,7 @@ private:
 
     std::string ReadString(int codePage = kAnsiCodePage) { return ReadFixedString(ReadWord(), codePage); }
     std::string ReadFixedString(std::size_t length, int codePage = kAnsiCodePage);
+    std::wstring ReadWideCharacters(std::size_t length);
     std::string_view TakeCharacters(std::size_t length) { return Take(m_ansi ? length : length * sizeof(wchar_t)); }
 
     std::uint8_t ReadByte() { return static_cast<std::uint8_t>(Take(1).front()); }

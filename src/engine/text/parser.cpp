@@ -5,6 +5,7 @@
 
 #include "engine/text/code_pages.h"
 #include "platform/base/errors.h"
+#include "platform/base/locale_info.h"
 #include "platform/base/text.h"
 
 namespace lingotrove {
@@ -65,7 +66,11 @@ std::string FieldParser<Char>::ReadString() {
 
 template <typename Char>
 char FieldParser<Char>::ReadChar() {
-    return ReadString()[0];
+    if constexpr (std::same_as<Char, wchar_t>) {
+        return SettingChar(ReadWideString(), CodePage);
+    } else {
+        return SettingChar(ReadField());
+    }
 }
 
 template <typename Char>

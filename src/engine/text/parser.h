@@ -29,7 +29,7 @@ public:
     std::string ReadString();
     Text ReadWideString() requires std::same_as<Char, wchar_t> { return ReadField(); }
 
-    /// The first character of the field; NUL for an empty one.
+    /// The field as a one-character setting of a locale: its first character that sets no direction, or a blank.
     char ReadChar();
     int ReadInteger();
     int ReadIntegerDef(int fallback);

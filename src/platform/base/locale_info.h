@@ -14,7 +14,13 @@ std::string GetLocaleText(LCID locale, LCTYPE item, std::string_view fallback = 
 /// The same as a number; `fallback` also stands for a text that is no number.
 int GetLocaleNumber(LCID locale, LCTYPE item, int fallback = 0);
 
-/// The first character of an item that is no mark of direction; a blank when there is none or it takes two bytes.
+/// The first character of an item that is no mark of direction; a blank when there is none, it takes two bytes or the
+/// code page cannot write it.
 char GetLocaleChar(LCID locale, LCTYPE item);
+
+/// The same rule for a one-character setting that a dictionary gives, in UTF-16 or in a code page, by default the
+/// process's.
+char SettingChar(std::wstring_view text, int codePage);
+char SettingChar(std::string_view text, int codePage = 0);
 
 }  // namespace lingotrove

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
+#include <utility>
 
 #include "platform/base/errors.h"
 
@@ -30,6 +32,109 @@ std::string ChangeCase(std::string_view text, char (*change)(char)) {
     return result;
 }
 
+/// UTF-7, UTF-8 and a few others take none of the flags that tell what a code page lacks, and lack nothing.
+bool TellsWhatItLacks(int codePage) {
+    const auto page = static_cast<UINT>(codePage == CP_ACP || codePage == CP_THREAD_ACP ? ::GetACP() : codePage);
+    return page != CP_UTF7 && page != CP_UTF8 && page != CP_SYMBOL && page != 54936 && (page < 50220 || page > 50229) &&
+           (page < 57002 || page > 57011);
+}
+
+/// The system's own conversion, with its look-alikes and its '?'.
+std::size_t WriteSystem(std::wstring_view text, std::span<char> room, int codePage) {
+    return ::WideCharToMultiByte(codePage, 0, text.data(), static_cast<int>(text.size()), room.data(),
+                                 static_cast<int>(room.size()), nullptr, nullptr);
+}
+
+struct Written {
+    std::size_t size = 0;  ///< 0 when the room is too small or the code page unknown
+    bool lacking = false;  ///< some character was written as '?' or a look-alike
+};
+
+/// Writes each character as the code page holds it, with no look-alikes; with no room it only counts.
+Written WriteExactly(std::wstring_view text, std::span<char> room, int codePage) {
+    const bool tells = TellsWhatItLacks(codePage);
+    BOOL lacking = FALSE;
+    const int size =
+        ::WideCharToMultiByte(codePage, tells ? WC_NO_BEST_FIT_CHARS : 0, text.data(), static_cast<int>(text.size()),
+                              room.data(), static_cast<int>(room.size()), nullptr, tells ? &lacking : nullptr);
+    return {static_cast<std::size_t>(size), lacking != FALSE};
+}
+
+std::optional<std::string> WrittenExactly(std::wstring_view text, int codePage) {
+    std::string bytes(WriteExactly(text, {}, codePage).size, '\0');
+    const Written written = WriteExactly(text, bytes, codePage);
+    return written.size > 0 && !written.lacking ? std::optional(std::move(bytes)) : std::nullopt;
+}
+
+std::wstring Normalized(NORM_FORM form, std::wstring_view text) {
+    std::wstring result(text.size() * 4 + 8, L'\0');
+    const int size = ::NormalizeString(form, text.data(), static_cast<int>(text.size()), result.data(),
+                                       static_cast<int>(result.size()));
+    result.resize(std::max(size, 0));
+    return result;
+}
+
+WORD CharacterType(DWORD kind, wchar_t unit) {
+    WORD type = 0;
+    return ::GetStringTypeW(kind, &unit, 1, &type) ? type : 0;
+}
+
+/// A letter as its base and combining marks, with as many of the marks joined to the base as the code page holds; or
+/// a character as the one that it stands for, as the Greek question mark for a semicolon.
+std::optional<std::string> WrittenAsMarks(std::wstring_view character, int codePage) {
+    const std::wstring parts = Normalized(NormalizationD, character);
+    if (parts.empty()) {
+        return {};
+    }
+    std::wstring base = parts.substr(0, 1);
+    std::wstring marks;
+    for (const wchar_t mark : std::wstring_view(parts).substr(1)) {
+        const std::wstring joined = Normalized(NormalizationC, base + mark);
+        if (joined.size() == 1 && WrittenExactly(joined, codePage)) {
+            base = joined;
+        } else {
+            marks += mark;
+        }
+    }
+    // Joining a later mark past one that stays apart can change the letter.
+    const std::wstring written = base + marks;
+    return Normalized(NormalizationD, written) == parts ? WrittenExactly(written, codePage) : std::nullopt;
+}
+
+/// One character as the code page can best write it: a unit or a surrogate pair, with the combining marks after it.
+std::string WriteCharacter(std::wstring_view character, int codePage) {
+    if (std::optional<std::string> bytes = WrittenExactly(character, codePage)) {
+        return *std::move(bytes);
+    }
+    if (character.size() == 1 && (CharacterType(CT_CTYPE1, character.front()) & C1_SPACE) != 0) {
+        return WrittenExactly(L"\u00A0", codePage).value_or(" ");
+    }
+    if (std::optional<std::string> bytes = WrittenAsMarks(character, codePage)) {
+        return *std::move(bytes);
+    }
+    std::string system(WriteSystem(character, {}, codePage), '\0');
+    system.resize(WriteSystem(character, system, codePage));
+    return system;
+}
+
+std::size_t CharacterUnits(std::wstring_view text, std::size_t position) {
+    std::size_t end = position + (IS_HIGH_SURROGATE(text[position]) && position + 1 < text.size() ? 2 : 1);
+    while (end < text.size() && (CharacterType(CT_CTYPE3, text[end]) & C3_NONSPACING) != 0) {
+        ++end;
+    }
+    return end - position;
+}
+
+/// The system's own conversion writes '?' or a look-alike for what the code page holds only in another form.
+std::string WriteClosely(std::wstring_view text, int codePage) {
+    std::string written;
+    for (std::size_t i = 0, units = 0; i < text.size(); i += units) {
+        units = CharacterUnits(text, i);
+        written += WriteCharacter(text.substr(i, units), codePage);
+    }
+    return written;
+}
+
 }  // namespace
 
 std::wstring ToWide(std::string_view text, int codePage) {
@@ -49,18 +154,34 @@ std::string ToAnsi(std::wstring_view text, int codePage) {
     }
     // Most texts take a byte for each unit, and so one call.
     std::string ansi(text.size(), '\0');
-    std::size_t size = WriteAnsi(text, ansi, codePage);
-    if (size == 0) {
-        ansi.resize(WriteAnsi(text, {}, codePage));
-        size = WriteAnsi(text, ansi, codePage);
+    Written written = WriteExactly(text, ansi, codePage);
+    if (written.size == 0) {
+        ansi.resize(WriteExactly(text, {}, codePage).size);
+        if (ansi.empty()) {
+            return {};
+        }
+        written = WriteExactly(text, ansi, codePage);
     }
-    ansi.resize(size);
+    if (written.lacking) {
+        return WriteClosely(text, codePage);
+    }
+    ansi.resize(written.size);
     return ansi;
 }
 
 std::size_t WriteAnsi(std::wstring_view text, std::span<char> room, int codePage) {
-    return ::WideCharToMultiByte(codePage, 0, text.data(), static_cast<int>(text.size()), room.data(),
-                                 static_cast<int>(room.size()), nullptr, nullptr);
+    if (text.empty() || room.empty()) {
+        return 0;
+    }
+    const Written written = WriteExactly(text, room, codePage);
+    if (written.size == 0 || !written.lacking) {
+        return written.size;
+    }
+    const std::string closely = WriteClosely(text, codePage);
+    if (closely.size() > room.size()) {
+        return 0;
+    }
+    return std::ranges::copy(closely, room.begin()).out - room.begin();
 }
 
 std::size_t CharLength(std::string_view text, std::size_t position) {

@@ -12,10 +12,14 @@ namespace lingotrove {
 inline constexpr int kAnsiCodePage = 0;
 
 /// Conversions between UTF-16 and a code page; a code page that the system lacks gives an empty text.
+///
+/// Into a code page, what it holds is written as it is. A space that it lacks becomes its no-break space, or a blank;
+/// a letter that it lacks, its base and combining marks where it holds those; anything else, what the system makes of
+/// it. A text that the code page holds as it is takes one call of the system.
 std::wstring ToWide(std::string_view text, int codePage = kAnsiCodePage);
 std::string ToAnsi(std::wstring_view text, int codePage = kAnsiCodePage);
 
-/// The same into the caller's room. Gives the number of bytes: 0 when they do not fit, and those needed for no room.
+/// The same into the caller's room. Gives the number of bytes, or 0 when they do not fit.
 std::size_t WriteAnsi(std::wstring_view text, std::span<char> room, int codePage = kAnsiCodePage);
 
 /// The number of bytes, 1 or 2, of the character that starts at `position`.

@@ -61,6 +61,24 @@ TEST(Members, GetTextsOfAnyLengthAndTypeWhole) {
     EXPECT_EQ(DispGet<std::string>(parrot.Get(), 4, {8, 2}), "Polly:82.");
 }
 
+TEST(MembersCp1251, GetAHostsTextAsCloselyAsTheCodePageCanWriteIt) {
+    // A narrow no-break space, as Russian typography writes before a unit, is the code page's no-break space.
+    const std::wstring word = L"\u0418\u0442\u043E\u0433\u043E\u202F:";
+    const std::string written = "\xC8\xF2\xEE\xE3\xEE\xA0:";
+    for (const std::size_t length : {1, 300}) {
+        std::wstring words;
+        std::string expected;
+        for (std::size_t i = 0; i < length; ++i) {
+            words += word;
+            expected += written;
+        }
+        const auto parrot = MakeCom<ParrotDispatch>();
+        EXPECT_EQ(DispGet<std::string>(parrot.Get(), 4, {std::wstring_view(words), 1}), "Polly:" + expected + "1.");
+        EXPECT_EQ(DispInvokePut(parrot.Get(), 1, {std::wstring_view(words)}), S_OK);
+        EXPECT_EQ(DispGet<std::string>(parrot.Get(), 1), expected);
+    }
+}
+
 TEST(Members, ReadAndWritePropertiesAndRunMethods) {
     const auto parrot = MakeCom<ParrotDispatch>();
 

@@ -3,6 +3,10 @@
 #include <gmock/gmock.h>
 
 #include "engine/files/fixtures.h"
+#include "engine/locale/formatting.h"
+#include "platform/base/date_format.h"
+#include "platform/base/date_parsing.h"
+#include "platform/base/number_format.h"
 #include "platform/base/text.h"
 #include "support/engine/utf16.h"
 #include "support/raises.h"
@@ -87,6 +91,79 @@ TEST_F(TextDictionaryAnyCodePage, ReadsEveryFieldAlikeFromEightBitAndUtf16Tables
         WriteTables([&](std::string_view table) { return Utf16File(ToWide(table, 1251), order); });
         expectSample();
     }
+}
+
+/// A locale line in UTF-16 with the given separators, short date pattern and thousand separator.
+std::wstring WideLocaleLine(std::wstring_view date, std::wstring_view shortDate, std::wstring_view time,
+                            std::wstring_view thousand) {
+    std::wstring line = L"25\t1\t0\tRussian\tRussian\tRussia\tRussia\t" + std::to_wstring(::GetACP()) +
+                        L"\t0\tR\t3\t8\t" + std::wstring(thousand) + L"\t,\t2\t" + std::wstring(date) + L"\t" +
+                        std::wstring(shortDate) + L"\td MMMM yyyy\t" + std::wstring(time) + L"\t\t\tYes\t1\t1\t0\t0\t0";
+    for (const auto& [prefix, count] : {std::pair{L"\tm", 12}, {L"\tMonth", 12}, {L"\td", 7}, {L"\tDay", 7}}) {
+        for (int number = 1; number <= count; ++number) {
+            line += prefix + std::to_wstring(number);
+        }
+    }
+    return line + L"\n";
+}
+
+/// The bytes of a text in the process's code page, when it holds every character as it is.
+std::optional<std::string> EightBit(std::wstring_view text) {
+    BOOL lacking = FALSE;
+    std::string bytes(text.size() * 2, '\0');
+    bytes.resize(::WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, text.data(), static_cast<int>(text.size()),
+                                       bytes.data(), static_cast<int>(bytes.size()), nullptr, &lacking));
+    return lacking ? std::nullopt : std::optional(bytes);
+}
+
+void ExpectOneCharacterSettingsThatShowAndDatesThatReadBack(TQoTextDictionary& dictionary,
+                                                            const TemporaryFolder& folder) {
+    struct Case {
+        const wchar_t* date;
+        const wchar_t* shortDate;
+        const wchar_t* time;
+        const wchar_t* thousand;
+        char dateSeparator;
+        char timeSeparator;
+    };
+    // Marks of direction as an Arabic locale has them, the separators of a Japanese one, and an empty one.
+    const Case cases[] = {
+        {L"\u200F/", L"d\u200F/M\u200F/yyyy", L":", L".", '/', ':'},
+        {L"\u5E74", L"yyyy/M/d", L"\u6642", L"\u00A0", ' ', ' '},
+        {L"", L"dd/MM/yyyy", L"\u200E:", L"\u202F", ' ', ':'},
+    };
+    const TDateTime day{static_cast<double>(DayNumber({2024, 3, 25}))};
+    int checked = 0;
+    for (const Case& test : cases) {
+        const std::wstring line = WideLocaleLine(test.date, test.shortDate, test.time, test.thousand);
+        std::vector<std::string> files = {Utf16File(line)};
+        if (const std::optional<std::string> bytes = EightBit(line)) {
+            files.push_back(*bytes);
+        }
+        for (const std::string& file : files) {
+            ++checked;
+            dictionary.LocaleFileName = folder.Write("locales.txt", file);
+            const TQoLocale locale = dictionary.GetLocales().at(0);
+            EXPECT_EQ(std::pair(locale.DateSeparator, locale.TimeSeparator),
+                      std::pair(test.dateSeparator, test.timeSeparator))
+                << file;
+            ApplyToFormatSettings(locale, false);
+            EXPECT_EQ(StrToDate(DateToStr(day)).Days, day.Days) << DateToStr(day);
+            EXPECT_THAT(CurrencyToStr(-1234.5), testing::AllOf(testing::StartsWith("-1"), testing::EndsWith("234,50 R"),
+                                                               testing::Not(testing::HasSubstr("?"))));
+        }
+    }
+    EXPECT_GE(checked, 3);
+}
+
+TEST_F(TextDictionaryAnyCodePage, GivesOneCharacterSettingsThatShowAndDatesThatReadBack) {
+    ExpectOneCharacterSettingsThatShowAndDatesThatReadBack(dictionary, folder);
+}
+
+// Here the marks of direction can stand in an 8-bit table too.
+using TextDictionaryCp1255 = TextDictionary;
+TEST_F(TextDictionaryCp1255, GivesOneCharacterSettingsThatShowAndDatesThatReadBack) {
+    ExpectOneCharacterSettingsThatShowAndDatesThatReadBack(dictionary, folder);
 }
 
 TEST_F(TextDictionary, TakesItsContextColumnsFromTheFirstLine) {

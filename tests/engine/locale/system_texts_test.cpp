@@ -1,7 +1,6 @@
 #include <windows.h>
 
-#include <algorithm>
-#include <set>
+#include <map>
 #include <tuple>
 
 #include <gmock/gmock.h>
@@ -13,65 +12,15 @@
 #include "platform/base/date_parsing.h"
 #include "platform/base/errors.h"
 #include "platform/base/text.h"
+#include "support/code_page_reach.h"
 
 namespace lingotrove::test {
 namespace {
-
-bool IsSpace(wchar_t unit) {
-    WORD type = 0;
-    return ::GetStringTypeW(CT_CTYPE1, &unit, 1, &type) && (type & C1_SPACE) != 0;
-}
 
 bool IsDoubleByte(UINT codePage) {
     CPINFO info{};
     return ::GetCPInfo(codePage, &info) && info.MaxCharSize > 1;
 }
-
-/// Composed, with every space a blank, so that two writings of one text compare equal.
-std::wstring Comparable(std::wstring_view text) {
-    std::wstring composed(text.size() * 3 + 1, L'\0');
-    composed.resize(std::max(::NormalizeString(NormalizationC, text.data(), static_cast<int>(text.size()),
-                                               composed.data(), static_cast<int>(composed.size())),
-                             0));
-    std::ranges::replace_if(composed, IsSpace, L' ');
-    return composed;
-}
-
-/// What a code page can write of a character: the character itself, one that it holds followed by a combining mark
-/// that it holds, or, for a space, some blank.
-class Reach {
-public:
-    explicit Reach(UINT codePage) : m_codePage(codePage) {
-        if (IsDoubleByte(codePage)) {
-            return;
-        }
-        std::wstring held;
-        for (int byte = 0x20; byte < 0x100; ++byte) {
-            held += ToWide(std::string(1, static_cast<char>(byte)), static_cast<int>(codePage));
-        }
-        for (const wchar_t mark : held) {
-            WORD type = 0;
-            if (::GetStringTypeW(CT_CTYPE3, &mark, 1, &type) && (type & C3_NONSPACING) != 0) {
-                for (const wchar_t base : held) {
-                    m_composed.insert(Comparable(std::wstring{base, mark}));
-                }
-            }
-        }
-    }
-
-    bool Holds(std::wstring_view text) const {
-        return std::ranges::all_of(Comparable(text), [&](wchar_t unit) {
-            BOOL lacking = FALSE;
-            char bytes[4];
-            ::WideCharToMultiByte(m_codePage, WC_NO_BEST_FIT_CHARS, &unit, 1, bytes, 4, nullptr, &lacking);
-            return !lacking || unit == L' ' || m_composed.contains(std::wstring(1, unit));
-        });
-    }
-
-private:
-    UINT m_codePage;
-    std::set<std::wstring> m_composed;
-};
 
 std::wstring SystemText(LCID id, LCTYPE item) {
     wchar_t text[256] = {};
@@ -98,7 +47,7 @@ TEST(SystemTextsAnyCodePage, AreWrittenAsCloselyAsTheLocalesCodePageCanAndDatesR
     const SYSTEMTIME afternoon{2024, 3, 2, 5, 14, 7, 9, 0};
     const TDateTime day{DayNumber({2024, 3, 5}) + (14 * 60 + 7) / 1440.0};
     int checked = 0;
-    std::set<int> codePages;
+    std::map<int, int> textsChecked;  // by code page
 
     for (const int id : TQoDictionary::GetSystemLocaleIds()) {
         TQoLocale locale;
@@ -106,7 +55,7 @@ TEST(SystemTextsAnyCodePage, AreWrittenAsCloselyAsTheLocalesCodePageCanAndDatesR
             continue;
         }
         ++checked;
-        codePages.insert(locale.CodePage);
+        int& textsOfCodePage = textsChecked[locale.CodePage];
         const Reach reach(locale.CodePage);
         const auto read = [&](const std::string& text) { return ToWide(text, locale.CodePage); };
         ApplyToFormatSettings(locale, false);
@@ -133,6 +82,7 @@ TEST(SystemTextsAnyCodePage, AreWrittenAsCloselyAsTheLocalesCodePageCanAndDatesR
             const std::wstring system = SystemText(id, item);
             if (reach.Holds(system)) {
                 EXPECT_EQ(Comparable(read(text)), Comparable(system)) << std::hex << id << " " << item;
+                ++textsOfCodePage;
             }
         }
 
@@ -154,7 +104,10 @@ TEST(SystemTextsAnyCodePage, AreWrittenAsCloselyAsTheLocalesCodePageCanAndDatesR
         }
     }
     EXPECT_GE(checked, 30);
-    EXPECT_GE(codePages.size(), 14U);
+    EXPECT_GE(textsChecked.size(), 14U);
+    for (const auto& [codePage, texts] : textsChecked) {
+        EXPECT_GT(texts, 0) << "no text was checked in code page " << codePage;
+    }
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ TEST(Parser, ReadsNumbersCharactersAndBooleans) {
     EXPECT_EQ(parser.ReadIntegerDef(7), 7);
     EXPECT_RAISES(parser.ReadInteger(), EConvertError, "'abc' is not a valid integer value");
     EXPECT_EQ(parser.ReadChar(), 'x');
-    EXPECT_EQ(parser.ReadChar(), '\0');
+    EXPECT_EQ(parser.ReadChar(), ' ');
     for (const bool value : {false, false, false, true, true, true}) {
         EXPECT_EQ(parser.ReadBoolean(), value);
     }

@@ -1,9 +1,13 @@
 #include "platform/base/text.h"
 
+#include <array>
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 #include "platform/base/errors.h"
 #include "platform/base/files.h"
+#include "support/code_page_reach.h"
 #include "support/raises.h"
 
 namespace lingotrove::test {
@@ -25,6 +29,53 @@ TEST(Text, ConvertsInTheNamedCodePage) {
     EXPECT_EQ(ToWide("a\x93\xFA\x96\x7B", 932), L"a\u65E5\u672C");
     EXPECT_EQ(ToAnsi(std::wstring(L"\u0416\0x", 3), 1251), std::string("\xC6\0x", 3));
     EXPECT_EQ(ToAnsi(L"text", 12345), "");
+}
+
+TEST(Text, WritesWhatACodePageLacksAsCloselyAsItCan) {
+    const std::tuple<const wchar_t*, int, const char*> cases[] = {
+        // A letter that the code page lacks is its base and marks, composed or not as it came.
+        {L"Ti\u1EBFng Vi\u1EC7t", 1258, "Ti\xEA\xECng Vi\xEA\xF2t"},
+        {L"T\u1ED5ng c\u1ED9ng", 1258, "T\xF4\xD2ng c\xF4\xF2ng"},
+        {L"To\u0302\u0309ng co\u0323\u0302ng", 1258, "T\xF4\xD2ng c\xF4\xF2ng"},
+        {L"\u0110\u1EB7t h\u00E0ng", 1258, "\xD0\xE3\xF2t h\xE0ng"},
+        // A space that the code page lacks is its no-break space, or a blank where it has none.
+        {L"\u0418\u0442\u043E\u0433\u043E 1\u202F234", 1251,
+         "\xC8\xF2\xEE\xE3\xEE 1\xA0"
+         "234"},
+        {L"Total\u202F:", 1252, "Total\xA0:"},
+        {L"a\u2009b", 932, "a b"},
+        // What has no close form is what the system makes of it.
+        {L"\u20BD", 1251, "?"},
+        {L"\u20BD", 65001, "\xE2\x82\xBD"},
+    };
+    for (const auto& [text, codePage, expected] : cases) {
+        EXPECT_EQ(ToAnsi(text, codePage), expected) << codePage;
+        std::array<char, 64> room{};
+        EXPECT_EQ(std::string_view(room.data(), WriteAnsi(text, room, codePage)), expected) << codePage;
+    }
+    // The close form takes more bytes than the text has units.
+    std::array<char, 4> room{};
+    EXPECT_EQ(WriteAnsi(L"T\u1ED5ng", room, 1258), 0U);
+    EXPECT_EQ(WriteAnsi(L"Tong", room, 1258), 4U);
+}
+
+TEST(Text, WritesEveryCharacterThatACodePageCanHoldSoThatItReadsBack) {
+    for (const int codePage : {874, 932, 936, 949, 950, 1250, 1251, 1252, 1253, 1254, 1255, 1256, 1257, 1258}) {
+        const Reach reach(codePage);
+        int held = 0;
+        for (const auto& [first, last] : {std::pair{0xA0, 0x24F}, {0x370, 0x4FF}, {0x1E00, 0x1EFF}, {0x2000, 0x206F}}) {
+            for (int code = first; code <= last; ++code) {
+                const auto unit = static_cast<wchar_t>(code);
+                const std::wstring text{L'x', unit, L'y'};
+                if (reach.Holds(text)) {
+                    ++held;
+                    EXPECT_EQ(Comparable(ToWide(ToAnsi(text, codePage), codePage)), Comparable(text))
+                        << codePage << " U+" << std::hex << static_cast<int>(unit);
+                }
+            }
+        }
+        EXPECT_GT(held, 20) << codePage;
+    }
 }
 
 TEST(TextCp932, NeverTakesASecondByteForACharacter) {
