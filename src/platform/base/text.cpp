@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <optional>
 #include <utility>
@@ -50,8 +51,22 @@ struct Written {
     bool lacking = false;  ///< some character was written as '?' or a look-alike
 };
 
+/// The ANSI code pages, and UTF-8, write ASCII as it is.
+bool KeepsAscii(int codePage) {
+    constexpr std::array kOthers{CP_ACP, 874, 932, 936, 949, 950, CP_UTF8};
+    return (codePage >= 1250 && codePage <= 1258) || std::ranges::find(kOthers, codePage) != kOthers.end();
+}
+
 /// Writes each character as the code page holds it, with no look-alikes; with no room it only counts.
 Written WriteExactly(std::wstring_view text, std::span<char> room, int codePage) {
+    // The system's conversion is slower when it must tell what it lacks, and nearly every text of a program is ASCII.
+    if (KeepsAscii(codePage) && std::ranges::all_of(text, [](wchar_t unit) { return unit < 0x80; })) {
+        if (room.size() < text.size()) {
+            return {room.empty() ? text.size() : 0};
+        }
+        std::ranges::transform(text, room.begin(), [](wchar_t unit) { return static_cast<char>(unit); });
+        return {text.size()};
+    }
     const bool tells = TellsWhatItLacks(codePage);
     BOOL lacking = FALSE;
     const int size =
