@@ -95,7 +95,30 @@ void TQoODBCDictionary::Close() {
 }
 
 bool TQoODBCDictionary::GetTranslation(std::string_view native, std::string& translation) {
-    return Lookup({}, {std::string(native)}, translation);
+    if (ContextType.IsEmpty()) {
+        return Lookup({}, {std::string(native)}, translation);
+    }
+    // The rows of other places were written for those places only: a row without context answers, where one exists.
+    const int contextColumns = ContextType.Has(qoctForm) + ContextType.Has(qoctComponent);
+    const int column = GetTranslationColumn();
+    TQoResultSet rows = Select({}, {std::string(native)});
+    bool found = false;
+    while (rows.Fetch()) {
+        // Some drivers give the columns of a row only in ascending order, and the native text comes first.
+        std::string text = column < 1 ? rows.Column(column).AsString() : std::string();
+        bool plain = true;
+        for (int context = 1; context <= contextColumns && plain; ++context) {
+            plain = rows.Column(context).AsString().empty();
+        }
+        if (plain || !found) {
+            translation = column < 1 ? std::move(text) : rows.Column(column).AsString();
+            found = true;
+        }
+        if (plain) {
+            return true;
+        }
+    }
+    return found;
 }
 
 bool TQoODBCDictionary::GetContextTranslation(std::string_view native, std::string_view form,
@@ -155,11 +178,16 @@ int TQoODBCDictionary::CountRows(TableField table) const {
     return count;
 }
 
-bool TQoODBCDictionary::Lookup(std::string_view context, std::vector<std::string> values,
-                               std::string& translation) const {
+TQoResultSet TQoODBCDictionary::Select(std::string_view context, std::vector<std::string> values) const {
     const std::string table = Table(&Self::TableName);
     TQoResultSet rows = m_connection.NewResultSet();
     rows.Execute("SELECT * FROM " + table + " WHERE Native = ?" + std::string(context), std::move(values));
+    return rows;
+}
+
+bool TQoODBCDictionary::Lookup(std::string_view context, std::vector<std::string> values,
+                               std::string& translation) const {
+    TQoResultSet rows = Select(context, std::move(values));
     if (!rows.Fetch()) {
         return false;
     }

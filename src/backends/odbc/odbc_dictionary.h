@@ -52,6 +52,7 @@ private:
     int CountRows(TableField table) const;
 
     /// `context` goes on with the condition on the native text; `values` are that text and those of the context.
+    TQoResultSet Select(std::string_view context, std::vector<std::string> values) const;
     bool Lookup(std::string_view context, std::vector<std::string> values, std::string& translation) const;
 
     TQoConnection m_connection;

@@ -54,6 +54,10 @@ TDateTime QoFirstDayOfYear(TDateTime date) {
 int QoWeek(TDateTime date, TQoFirstWeekOfYear firstWeek, TQoDayOfWeek firstDay) {
     const int day = DayNumber(date);
     const int year = DecodeDate(date).Year;
+    // A week has one number, so the days of December in the next year's week 1 are in week 1.
+    if (day >= StartOfWeekOne(year + 1, firstWeek, firstDay)) {
+        return 1;
+    }
     int start = StartOfWeekOne(year, firstWeek, firstDay);
     if (day < start) {
         start = StartOfWeekOne(year - 1, firstWeek, firstDay);

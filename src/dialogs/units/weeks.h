@@ -17,7 +17,8 @@ TDateTime QoFirstDayOfWeek(TDateTime date, TQoDayOfWeek firstDay);
 TDateTime QoFirstDayOfMonth(TDateTime date);
 TDateTime QoFirstDayOfYear(TDateTime date);
 
-/// The days of January before week 1 are in the last week of the year before; December is never in week 1.
+/// The days of January before week 1 are in the last week of the year before, and the days of December in the
+/// next year's week 1 are in week 1.
 int QoWeek(TDateTime date, TQoFirstWeekOfYear firstWeek, TQoDayOfWeek firstDay);
 
 /// With weeks that begin on Monday, and 1 January in week 1.

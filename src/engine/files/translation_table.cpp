@@ -29,10 +29,10 @@ RowIndex IndexOf(const auto& rows, auto key) {
 TranslationTable::TranslationTable(const TranslationRows& unsorted) : m_hasContext(!unsorted.ContextType.IsEmpty()) {
     Pack(unsorted.Rows);
     Sort();
-    m_byNative = IndexOf(m_rows, &Row::Native);
     if (m_hasContext) {
         m_byKey = IndexOf(m_rows, &Row::key);
     }
+    m_byNative = IndexByNative();
 }
 
 TQoTranslation TranslationTable::RowAt(int index) const {
@@ -46,6 +46,19 @@ TQoTranslation TranslationTable::RowAt(int index) const {
 const std::string_view* TranslationTable::FindInContext(std::string_view native, std::string_view form,
                                                         std::string_view component) const {
     return m_hasContext ? m_byKey.Find(TQoTranslation::MakeKey(native, form, component)) : FindByNative(native);
+}
+
+RowIndex TranslationTable::IndexByNative() const {
+    std::vector<RowIndex::Entry> entries;
+    entries.reserve(m_rows.size());
+    for (const Row& row : m_rows) {
+        // The key of a row without context is its native text and the separator alone.
+        const std::string_view* const plain =
+            m_hasContext ? m_byKey.Find(row.key.substr(0, row.nativeSize + sizeof TQoTranslation::kKeySeparator))
+                         : nullptr;
+        entries.push_back({row.Native(), plain ? *plain : row.translation});
+    }
+    return RowIndex(entries);
 }
 
 void TranslationTable::Pack(const std::vector<TQoTranslation>& rows) {

@@ -22,7 +22,8 @@ public:
     TQoTranslation RowAt(int index) const;
 
     /// The translation in the row that a search by halving finds, or null. Without context columns the context is
-    /// ignored.
+    /// ignored; with them, a native text alone finds its row without form and component wherever it has one, since
+    /// the rows of other places were written for those places only.
     const std::string_view* FindByNative(std::string_view native) const { return m_byNative.Find(native); }
     const std::string_view* FindInContext(std::string_view native, std::string_view form,
                                           std::string_view component) const;
@@ -39,6 +40,7 @@ private:
 
     void Pack(const std::vector<TQoTranslation>& rows);
     void Sort();
+    RowIndex IndexByNative() const;
 
     /// Behind a pointer, so that the rows and the indexes still find the texts when the table has been moved.
     std::unique_ptr<std::string> m_texts;

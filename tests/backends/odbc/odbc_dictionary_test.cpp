@@ -73,6 +73,30 @@ TEST_F(OdbcDictionary, QueriesTheContextColumnsThatTheTableHas) {
     }
 }
 
+TEST_F(OdbcDictionary, AnswersATextOutOfItsOwnPlaceWithItsRowForEverywhere) {
+    const std::pair<const char*, const char*> tables[] = {
+        {"Native, Form, Component, Finnish, German",
+         "('Delivery', 'frmOther', 'lblB', 'B-Toimitus', 'B-Lieferung'), ('Delivery', '', 'lblD', 'D', 'D'), "
+         "('Delivery', NULL, '', 'Toimitus', 'Lieferung'), ('Open', 'Main', 'Door', 'Auki', 'Auf'), "
+         "('Open', 'Main', 'File', 'Avaa', 'Offnen')"},
+        {"Native, Form, Finnish, German",
+         "('Delivery', 'frmOther', 'B-Toimitus', 'B-Lieferung'), ('Delivery', NULL, 'Toimitus', 'Lieferung'), "
+         "('Open', 'Main', 'Auki', 'Auf'), ('Open', 'Other', 'Avaa', 'Offnen')"},
+    };
+    for (const auto& [columns, rows] : tables) {
+        dictionary.SetLanguage(2);
+        OpenWith(columns, rows);
+        EXPECT_EQ(dictionary.Translate("Delivery"), "Lieferung") << columns;
+        EXPECT_EQ(dictionary.TranslateContext("Delivery", "frmOrder", "fraDelivery"), "Lieferung") << columns;
+        EXPECT_EQ(dictionary.TranslateContext("Delivery", "frmOther", "lblB"), "B-Lieferung") << columns;
+        EXPECT_EQ(dictionary.Translate("Open"), "Auf") << "the first row, as before";
+        dictionary.SetLanguage(1);
+        EXPECT_EQ(dictionary.Translate("Delivery"), "Toimitus") << columns;
+        dictionary.SetLanguage(0);
+        EXPECT_EQ(dictionary.Translate("Delivery"), "Delivery") << columns;
+    }
+}
+
 TEST_F(OdbcDictionary, ReadsCustomLocalesAndRefusesTablesThatAreTooNarrow) {
     std::string columns = "7, 3, NULL, 'Custom German'";
     for (int column = 4; column < 70; ++column) {

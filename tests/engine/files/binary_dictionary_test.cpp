@@ -137,6 +137,20 @@ TEST_F(BinaryDictionary, GivesTheSameRowsFromTheFileAndEmbeddedUnderEveryContext
     EXPECT_RAISES(loaded.LocaleData(2, locale), EQoLingo, "No dictionary data! Set the FileName property.");
 }
 
+TEST_F(BinaryDictionary, AnswersATextOutOfItsOwnPlaceWithItsRowForEverywhere) {
+    LxdDictionary data = Sample();
+    data.ContextCode = qoccForm;
+    data.Rows.clear();
+    for (const wchar_t* form : {L"F1", L"F2", L"", L"F3", L"F4"}) {
+        data.Rows.push_back({L"Yes", {L"", std::wstring(L"Ja") + form}, form});
+    }
+    Write(data);
+    OpenIn(dictionary, 2);
+    EXPECT_EQ(dictionary.Translate("Yes"), "Ja");
+    EXPECT_EQ(dictionary.TranslateContext("Yes", "F9", ""), "Ja");
+    EXPECT_EQ(dictionary.TranslateContext("Yes", "F2", ""), "JaF2");
+}
+
 TEST_F(BinaryDictionary, ReadsTheHandWrittenResource) {
     dictionary.Storage = qosResource;
     EXPECT_RAISES(dictionary.LanguageCount(), Exception, "No FileName property set");

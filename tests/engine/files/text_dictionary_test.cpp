@@ -205,6 +205,37 @@ TEST_F(TextDictionary, FindsRowsByTheirExactTextAndContext) {
     EXPECT_THROW(dictionary.GetTranslationItem(5), EListError);
 }
 
+TEST_F(TextDictionary, AnswersATextOutOfItsOwnPlaceWithItsRowForEverywhere) {
+    // Sorted, the row without context comes first, and halving meets another one.
+    const std::pair<const char*, const char*> tables[] = {
+        {"Delivery\tfrmOther\tlblA\tA-Lieferung\t\n"
+         "Delivery\tfrmOther\tlblB\tB-Lieferung\n"
+         "Delivery\t\t\tLieferung\n"
+         "Delivery\t\tlblD\tD-Lieferung\n"
+         "Delivery\tfrmOrder\tlblC\tC-Lieferung\n",
+         "frmOther"},
+        {"Delivery\tlblA\tA-Lieferung\t\nDelivery\tlblB\tB-Lieferung\nDelivery\t\tLieferung\n"
+         "Delivery\tlblC\tC-Lieferung\nDelivery\tlblD\tD-Lieferung\n",
+         ""},
+    };
+    dictionary.Storage = qosEmbedded;
+    dictionary.SetDesigning(true);
+    for (const auto& [table, form] : tables) {
+        folder.Write("texts.txt", table);
+        OpenIn(dictionary, 1);
+        TQoFileDictionary loaded;
+        Load(loaded, Save(dictionary));
+        loaded.Open();
+        for (TQoFileDictionary* reader : {&dictionary, &loaded}) {
+            EXPECT_EQ(reader->Translate("Delivery"), "Lieferung") << table;
+            EXPECT_EQ(reader->TranslateContext("Delivery", "frmOrder", "fraDelivery"), "Lieferung") << table;
+            EXPECT_EQ(reader->TranslateContext("Delivery", form, "lblB"), "B-Lieferung") << table;
+            EXPECT_EQ(reader->TranslateContext("Delivery", "", ""), "Lieferung") << table;
+        }
+        dictionary.Close();
+    }
+}
+
 TEST_F(TextDictionary, ReportsMissingAndMalformedTablesAndRecovers) {
     const std::string missing = folder.PathOf("missing");
     const std::string texts = std::exchange(dictionary.FileName, "");
