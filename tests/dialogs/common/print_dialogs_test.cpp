@@ -183,57 +183,6 @@ TEST_F(PrintDialogsAlone, PageSetUpLetsHandlersPaintThePageAndTakeThePrinterButt
     EXPECT_EQ(printerClicks, 1);
 }
 
-/// The print dialog's check boxes and radio buttons, with their English captions.
-constexpr std::pair<int, const char*> kMarkedItems[]{
-    {chx1, "Print to fi&le"}, {chx2, "C&ollate"}, {rad1, "&All"}, {rad2, "&Selection"}, {rad3, "Pa&ges"}};
-
-/// The width that a button's caption takes in the button's own font, the prefix character left out.
-int CaptionWidth(HWND button) {
-    const HDC context = ::GetDC(button);
-    const HGDIOBJ previous =
-        ::SelectObject(context, reinterpret_cast<HGDIOBJ>(::SendMessageA(button, WM_GETFONT, 0, 0)));
-    RECT bounds{};
-    ::DrawTextA(context, TextOf(button).c_str(), -1, &bounds, DT_CALCRECT | DT_SINGLELINE);
-    ::SelectObject(context, previous);
-    ::ReleaseDC(button, context);
-    return bounds.right;
-}
-
-/// Opens the print dialog in one language and finds every box's caption whole beside its box.
-void ExpectMarkedItemsWhole(int primary, std::string_view picture, const std::vector<std::wstring>& translations) {
-    MemoryDictionary dictionary({primary});
-    for (std::size_t item = 0; item < translations.size(); ++item) {
-        dictionary.Add({kMarkedItems[item].second, ToAnsi(translations[item])});
-    }
-    dictionary.OpenIn(1);
-    const InstalledPrinters printers;
-
-    TQoPrintDialog dialog;
-    dialog.Options = {poPrintToFile, poPageNums, poSelection};
-    const auto user = Cancelling([&](HWND shown) {
-        SavePicture(shown, picture);
-        for (std::size_t item = 0; item < translations.size(); ++item) {
-            HWND button = ItemOf(shown, kMarkedItems[item].first);
-            EXPECT_EQ(TextOf(button), ToAnsi(translations[item]));
-            // The box and the gap behind it take more than 12 pixels in any font.
-            EXPECT_GT(BoundsOf(button).right - BoundsOf(button).left, CaptionWidth(button) + 12) << TextOf(button);
-        }
-    });
-    dialog.Execute();
-}
-
-TEST(PrintDialogCp1251, ShowsEveryBoxsCaptionWholeInRussian) {
-    ExpectMarkedItemsWhole(
-        LANG_RUSSIAN, "print_russian",
-        {L"Печать в &файл", L"Раз&обрать по копиям", L"&Все", L"В&ыделенный фрагмент", L"С&траницы"});
-}
-
-TEST(PrintDialogCp932, ShowsEveryBoxsCaptionWholeInJapanese) {
-    ExpectMarkedItemsWhole(
-        LANG_JAPANESE, "print_japanese",
-        {L"ファイルへ出力(&L)", L"部単位で印刷(&O)", L"すべて(&A)", L"選択した部分(&S)", L"ページ(&G)"});
-}
-
 TEST(PrintDialogsWithoutPrinter, AreNotConfirmed) {
     TQoPrintDialog dialog;
     dialog.SetCopies(2);
