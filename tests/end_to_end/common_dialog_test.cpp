@@ -6,6 +6,8 @@
 
 #include "container/scriptable.h"
 #include "end_to_end/translated_form.h"
+#include "support/engine/utf16.h"
+#include "support/pictures.h"
 #include "support/printers.h"
 #include "support/system_dialog.h"
 
@@ -51,6 +53,79 @@ protected:
 
     const InstalledPrinters printers;
 };
+
+/// The print dialog's check boxes and radio buttons, with their captions in English, Russian and Japanese.
+constexpr struct {
+    int id;
+    const wchar_t* texts[3];
+} kMarkedItems[]{
+    {chx1, {L"Print to fi&le", L"Печать в &файл", L"ファイルへ出力(&L)"}},
+    {chx2, {L"C&ollate", L"Раз&обрать по копиям", L"部単位で印刷(&O)"}},
+    {rad1, {L"&All", L"&Все", L"すべて(&A)"}},
+    {rad2, {L"&Selection", L"В&ыделенный фрагмент", L"選択した部分(&S)"}},
+    {rad3, {L"Pa&ges", L"С&траницы", L"ページ(&G)"}},
+};
+
+std::wstring WideTextOf(HWND window) {
+    std::wstring text(::GetWindowTextLengthW(window) + 1, L'\0');
+    text.resize(::GetWindowTextW(window, text.data(), static_cast<int>(text.size())));
+    return text;
+}
+
+/// The width that a button's caption takes in the button's own font, the prefix character left out.
+int CaptionWidth(HWND button) {
+    const HDC context = ::GetDC(button);
+    const HGDIOBJ previous =
+        ::SelectObject(context, reinterpret_cast<HGDIOBJ>(::SendMessageA(button, WM_GETFONT, 0, 0)));
+    RECT bounds{};
+    ::DrawTextW(context, WideTextOf(button).c_str(), -1, &bounds, DT_CALCRECT | DT_SINGLELINE);
+    ::SelectObject(context, previous);
+    ::ReleaseDC(button, context);
+    return bounds.right;
+}
+
+/// The print dialog in a language of a UTF-16 table, whose script the process's code page must have.
+class PrintDialogInScript : public CommonDialogControlAlone {
+protected:
+    void ExpectEveryBoxsCaptionWhole(int language, std::string_view picture) {
+        std::wstring table;
+        for (const auto& item : kMarkedItems) {
+            table += std::wstring(item.texts[0]) + L"\t" + item.texts[1] + L"\t" + item.texts[2] + L"\r\n";
+        }
+        dictionary.Call("Close");
+        dictionary.Put("LanguageFileName", folder.Write("scripts.txt",
+                                                        "Native\tNative\t0\t\t0\r\n"
+                                                        "Russian\tRussian\t25\t1\t1\t\t0\t0\t204\r\n"
+                                                        "Japanese\tJapanese\t17\t1\t1\t\t12\t0\t128\r\n"));
+        dictionary.Put("FileName", folder.Write("boxes.txt", Utf16File(table)));
+        dictionary.Put("Language", language);
+        dictionary.Call("Open");
+
+        host->Field("Flags", PD_PAGENUMS | PD_SELECTION).Field("Min", 1).Field("Max", 9);
+        const auto user = Cancelling([&](HWND dialog) {
+            SavePicture(dialog, picture);
+            for (const auto& item : kMarkedItems) {
+                HWND button = ItemOf(dialog, item.id);
+                EXPECT_EQ(WideTextOf(button), item.texts[language]);
+                // The box and the gap behind it take more than 12 pixels in any font.
+                EXPECT_GT(BoundsOf(button).right - BoundsOf(button).left, CaptionWidth(button) + 12)
+                    << Narrow(item.texts[0]);
+            }
+        });
+        EXPECT_EQ(control.Call("ShowPrinter"), false);
+    }
+};
+
+using PrintDialogCp1251 = PrintDialogInScript;
+using PrintDialogCp932 = PrintDialogInScript;
+
+TEST_F(PrintDialogCp1251, ShowsEveryBoxsCaptionWholeInRussian) {
+    ExpectEveryBoxsCaptionWhole(1, "print_russian");
+}
+
+TEST_F(PrintDialogCp932, ShowsEveryBoxsCaptionWholeInJapanese) {
+    ExpectEveryBoxsCaptionWhole(2, "print_japanese");
+}
 
 TEST_F(CommonDialogControl, RefusesObjectsThatAreNotWhatTheyShouldBe) {
     EXPECT_EQ(control.Get("CommonDialog"), Value(host));

@@ -110,7 +110,8 @@ protected:
             sound = (designed.*control)->Save();
         }
 
-        // A record that ends early is refused unread. So the component is what is damaged, behind a true length.
+        // A record that ends early is refused unread. So the component is what is damaged, behind a true length and
+        // followed by its padding.
         constexpr std::size_t kSignatureSize = 4;
         std::uint32_t size = 0;
         sound.copy(reinterpret_cast<char*>(&size), sizeof size, kSignatureSize);
@@ -119,8 +120,10 @@ protected:
             [&](Scene& scene, const std::string& component) {
                 size = component.size();
                 const std::string length(reinterpret_cast<const char*>(&size), sizeof size);
-                return Attempt(
-                    [&] { (scene.*control)->Load(false, sound.substr(0, kSignatureSize) + length + component); });
+                const std::string padding = sound.substr(0, (4 - (kSignatureSize + sizeof size + size) % 4) % 4);
+                return Attempt([&] {
+                    (scene.*control)->Load(false, sound.substr(0, kSignatureSize) + length + component + padding);
+                });
             });
     }
 };

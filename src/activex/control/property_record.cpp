@@ -30,12 +30,17 @@ std::string ReadExactly(IStream& stream, std::size_t count) {
     return bytes;
 }
 
+/// How many bytes of the signature follow data of this length, so that the record ends on a multiple of four.
+std::size_t PaddingAfter(std::size_t length) {
+    return (kAlignment - (kSignature.size() + sizeof(std::uint32_t) + length) % kAlignment) % kAlignment;
+}
+
 }  // namespace
 
 void WritePropertyRecord(IStream& stream, std::string_view data) {
     std::string record = std::string(kSignature) + BytesOf<std::uint32_t>(data.size());
     record += data;
-    record += kSignature.substr(0, (kAlignment - record.size() % kAlignment) % kAlignment);
+    record += kSignature.substr(0, PaddingAfter(data.size()));
 
     ULONG written = 0;
     if (FAILED(stream.Write(record.data(), record.size(), &written)) || written != record.size()) {
@@ -49,7 +54,10 @@ std::string ReadPropertyRecord(IStream& stream) {
     }
     std::uint32_t length = 0;
     std::memcpy(&length, ReadExactly(stream, sizeof length).data(), sizeof length);
-    return ReadExactly(stream, length);
+    std::string data = ReadExactly(stream, length);
+    // The next record of a stream begins where this one's save ended.
+    ReadExactly(stream, PaddingAfter(length));
+    return data;
 }
 
 }  // namespace lingotrove

@@ -13,8 +13,8 @@ namespace lingotrove {
 /// multiple of four bytes. Raises `EInOutError` when the stream does not take it all.
 void WritePropertyRecord(IStream& stream, std::string_view data);
 
-/// The data of the record at the stream's position, which is left in front of the padding. Raises `EReadError` for
-/// what is no record or ends early.
+/// The data of the record at the stream's position, which is left where the record's save ended, behind the padding.
+/// Raises `EReadError` for what is no record or ends early.
 std::string ReadPropertyRecord(IStream& stream);
 
 }  // namespace lingotrove

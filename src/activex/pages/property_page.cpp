@@ -8,6 +8,7 @@
 #include "activex/server/task_memory.h"
 #include "platform/base/guard.h"
 #include "platform/base/process_wide.h"
+#include "platform/base/scope.h"
 
 namespace lingotrove {
 namespace {
@@ -59,8 +60,19 @@ ComPtr<TOcxControl> TPropertyPage2::GetControl() const {
     return m_editedObjects.empty() ? nullptr : TOcxControl::Recognize(m_editedObjects.front().Get());
 }
 
+std::vector<ComPtr<TOcxControl>> TPropertyPage2::EditedControls() const {
+    std::vector<ComPtr<TOcxControl>> controls;
+    for (const ComPtr<IUnknown>& object : m_editedObjects) {
+        if (ComPtr<TOcxControl> control = TOcxControl::Recognize(object.Get())) {
+            controls.push_back(std::move(control));
+        }
+    }
+    return controls;
+}
+
 void TPropertyPage2::EnsurePageForm() {
     if (!m_form) {
+        const ScopedValue filling(m_filling, true);
         std::unique_ptr<TForm> form = CreateEditForm(m_info);
         form->SetParentWindow(ProcessWide<FrameWindows>::Get().DefaultParentWindow());
         m_form = std::move(form);
@@ -68,6 +80,9 @@ void TPropertyPage2::EnsurePageForm() {
 }
 
 void TPropertyPage2::FillForm() {
+    const ScopedValue filling(m_filling, true);
+    // What the user changed before is gone from the form, which now shows the control as it is.
+    m_dirty = false;
     m_filled = false;
     const ComPtr<TOcxControl> control = GetControl();
     m_filled = m_active && control && ReadValues(*control.Get());
@@ -144,18 +159,35 @@ STDMETHODIMP TPropertyPage2::Move(const RECT* bounds) {
 
 STDMETHODIMP TPropertyPage2::Apply() {
     return Serve([&] {
-        const ComPtr<TOcxControl> control = GetControl();
-        const bool wasDirty = std::exchange(m_dirty, false);
-        // A form that was never filled holds nothing that should reach the control.
-        if (!control || !m_filled || Guard([&] { WriteValues(*control.Get()); })) {
+        // Only what the user changed reaches the controls, and a form that was never filled holds nothing for them.
+        if (!std::exchange(m_dirty, false) || !m_filled || WriteEditedControls()) {
             return S_OK;
         }
-        m_dirty = wasDirty;
+        m_dirty = true;
         return E_FAIL;
     });
 }
 
+/// True when every edited control took the changes. One that refuses them keeps none of the others from them.
+bool TPropertyPage2::WriteEditedControls() {
+    const std::vector<ComPtr<TOcxControl>> controls = EditedControls();
+    if (controls.empty()) {
+        return true;
+    }
+    if (!Guard([&] { BeginApply(); })) {
+        return false;
+    }
+    bool written = true;
+    for (const ComPtr<TOcxControl>& control : controls) {
+        written = Guard([&] { WriteValues(*control.Get()); }) && written;
+    }
+    return written && Guard([&] { EndApply(); });
+}
+
 void TPropertyPage2::SetModified() {
+    if (m_filling) {
+        return;
+    }
     m_dirty = true;
     if (const auto site = m_site; site && m_shown && m_form && m_form->Visible()) {
         site->OnStatusChange(PROPPAGESTATUS_DIRTY | PROPPAGESTATUS_VALIDATE);

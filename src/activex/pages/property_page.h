@@ -45,7 +45,7 @@ public:
     /// A page edits one property, so there is no field to go to.
     STDMETHODIMP EditProperty(DISPID) final { return S_OK; }
 
-    /// The form calls this on every edit.
+    /// The form calls this on every edit. What the page does to its form while it fills it is no edit.
     void SetModified();
 
 protected:
@@ -54,13 +54,19 @@ protected:
     /// Makes the form, once, and describes the page.
     virtual std::unique_ptr<TForm> CreateEditForm(TPageInfo& info) = 0;
 
-    /// Fills the form at each activation, and when an active page gets another control. False when the control is not
-    /// one that the page can edit.
+    /// Fills the form at each activation, and when an active page gets another first control. False when the control
+    /// is not one that the page can edit.
     virtual bool ReadValues(TOcxControl& control) = 0;
 
-    /// Writes the form's values into the control. The page is clean by then, and stays so unless this calls
-    /// `SetModified` or raises.
+    /// Runs once as a changed page is applied, before any control is written. Raising writes nothing.
+    virtual void BeginApply() {}
+
+    /// Writes what the user changed into one of the edited controls; each gets it, the first one first. The page is
+    /// clean by then, and stays so unless this calls `SetModified` or raises.
     virtual void WriteValues(TOcxControl& control) = 0;
+
+    /// Runs once every edited control has taken what the user changed.
+    virtual void EndApply() {}
 
     const TPropertyPageRegisterEntry& Entry() const { return m_entry; }
 
@@ -78,6 +84,8 @@ private:
     HRESULT Serve(Body body) noexcept;
     void EnsurePageForm();
     void FillForm();
+    std::vector<ComPtr<TOcxControl>> EditedControls() const;
+    bool WriteEditedControls();
 
     const TPropertyPageRegisterEntry& m_entry;
     ComPtr<IPropertyPageSite> m_site;
@@ -85,6 +93,7 @@ private:
     TPageInfo m_info;
     bool m_active = false;
     bool m_filled = false;
+    bool m_filling = false;
     bool m_dirty = false;
     bool m_shown = false;
     std::unique_ptr<TForm> m_form;

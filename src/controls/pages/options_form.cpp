@@ -59,6 +59,7 @@ void TFrmOptionsPropEdit::BuildCheckBoxes(std::span<const char* const> members, 
     const int right = place.x + widest;
     SetClientSize(ClientWidth() < right ? right + kSpareWidth : ClientWidth(), place.y + kBottomMargin);
     SetValue(value);
+    Applied();
     ShowInteger();
 }
 
@@ -68,6 +69,11 @@ int TFrmOptionsPropEdit::GetValue() const {
         value |= static_cast<int>(box->Checked()) << member++;
     }
     return value;
+}
+
+int TFrmOptionsPropEdit::Merged(int value) const {
+    const int changed = GetValue() ^ m_applied;
+    return (value & ~changed) | (GetValue() & changed);
 }
 
 void TFrmOptionsPropEdit::SetValue(int value) {

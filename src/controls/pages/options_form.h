@@ -21,6 +21,13 @@ public:
 
     int GetValue() const;
 
+    /// `value` with the members that the user changed as the boxes show them, and the others as they were. The
+    /// changes are those since the boxes were built or `Applied` last.
+    int Merged(int value) const;
+
+    /// The changes so far have reached the controls; those that follow are counted from here.
+    void Applied() { m_applied = GetValue(); }
+
 private:
     void SetValue(int value);
     void ReadInteger();
@@ -28,6 +35,7 @@ private:
 
     TEdit* m_integer = nullptr;
     std::vector<TCheckBox*> m_checkBoxes;
+    int m_applied = 0;
     bool m_updating = false;
 };
 

@@ -65,13 +65,17 @@ bool TTargetsPropEdit::ReadValues(TOcxControl& control) {
     return true;
 }
 
+void TTargetsPropEdit::BeginApply() {
+    // The table goes into its file once, whatever number of translators takes the name.
+    if (!PageForm<TFrmTargetsPropEdit>().OfferToSave()) {
+        throw EOleError(E_FAIL);
+    }
+}
+
 void TTargetsPropEdit::WriteValues(TOcxControl& control) {
     auto& form = PageForm<TFrmTargetsPropEdit>();
     const std::string file = form.GetFileName();
     const bool isDefault = SameText(file, DefaultTargetsFileName());
-    if (!form.OfferToSave()) {
-        throw EOleError(E_FAIL);
-    }
     PutText(control, kTargetsId, isDefault ? kDefaultSetting : file);
 
     // Where no default file is configured, the translator alone keeps the table. Elsewhere an empty name has just
@@ -111,8 +115,14 @@ bool TOptionsPropEdit::ReadValues(TOcxControl& control) {
 }
 
 void TOptionsPropEdit::WriteValues(TOcxControl& control) {
-    SetSetPropValue(control.RequireComponent(), Entry().Text, PageForm<TFrmOptionsPropEdit>().GetValue());
+    TComponent& component = control.RequireComponent();
+    const int value = GetSetPropValue(component, Entry().Text);
+    SetSetPropValue(component, Entry().Text, PageForm<TFrmOptionsPropEdit>().Merged(value));
     control.NotifyPropertyChanged(Entry().DispID);
+}
+
+void TOptionsPropEdit::EndApply() {
+    PageForm<TFrmOptionsPropEdit>().Applied();
 }
 
 }  // namespace lingotrove

@@ -14,6 +14,7 @@ public:
 private:
     std::unique_ptr<TForm> CreateEditForm(TPageInfo& info) override;
     bool ReadValues(TOcxControl& control) override;
+    void BeginApply() override;
     void WriteValues(TOcxControl& control) override;
 };
 
@@ -28,7 +29,8 @@ private:
     void WriteValues(TOcxControl& control) override;
 };
 
-/// Edits the set property of a control's component that the record's text names.
+/// Edits the set property of a control's component that the record's text names. Each edited control gets the
+/// members that the user changed, and keeps its others.
 class TOptionsPropEdit final : public TPropertyPage2 {
 public:
     using TPropertyPage2::TPropertyPage2;
@@ -37,6 +39,7 @@ private:
     std::unique_ptr<TForm> CreateEditForm(TPageInfo& info) override;
     bool ReadValues(TOcxControl& control) override;
     void WriteValues(TOcxControl& control) override;
+    void EndApply() override;
 };
 
 }  // namespace lingotrove

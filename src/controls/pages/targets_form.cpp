@@ -71,7 +71,8 @@ bool TFrmTargetsPropEdit::OfferToSave() {
     return ShowingErrors([&] {
         if (MessageDlg(question, mtConfirmation, {mbYes, mbCancel}) == mrYes) {
             WorkingTable.SaveToFile(name);
-            SetModified(false);
+            // Saving is no change that the page should apply again.
+            ShowModified(false);
         }
     });
 }
@@ -198,9 +199,13 @@ void TFrmTargetsPropEdit::TableChanged(std::string_view type) {
 }
 
 void TFrmTargetsPropEdit::SetModified(bool modified) {
+    ShowModified(modified);
+    OnModified();
+}
+
+void TFrmTargetsPropEdit::ShowModified(bool modified) {
     m_tableModified = modified;
     SetCaption(std::string(kBaseCaption) + (modified ? " (modified)" : ""));
-    OnModified();
 }
 
 }  // namespace lingotrove

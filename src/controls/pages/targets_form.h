@@ -46,7 +46,9 @@ private:
     void ShowPaths();
     void UpdateButtons();
     void TableChanged(std::string_view type);
+    /// Marks the table as changed or not, and the page as changed.
     void SetModified(bool modified);
+    void ShowModified(bool modified);
 
     TEdit* m_fileName = nullptr;
     TListBox* m_types = nullptr;

@@ -1,5 +1,6 @@
 // How a dictionary translates a window of the system.
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -31,8 +32,13 @@ SIZE MeasureLine(HWND window, const std::string& text) {
     return {bounds.right, height};
 }
 
+/// The kinds of button that draw a box or a dot in front of their caption.
+constexpr auto kMarkedButtons =
+    std::to_array<LONG>({BS_CHECKBOX, BS_AUTOCHECKBOX, BS_3STATE, BS_AUTO3STATE, BS_RADIOBUTTON, BS_AUTORADIOBUTTON});
+
 bool HasMark(HWND window) {
-    return IsOfClass(window, "button") && (::GetWindowLongA(window, GWL_STYLE) & (BS_CHECKBOX | BS_RADIOBUTTON)) != 0;
+    const LONG type = ::GetWindowLongA(window, GWL_STYLE) & BS_TYPEMASK;
+    return IsOfClass(window, "button") && std::ranges::find(kMarkedButtons, type) != kMarkedButtons.end();
 }
 
 void WidenToFit(HWND window, const std::string& text) {

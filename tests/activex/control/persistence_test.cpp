@@ -64,19 +64,23 @@ protected:
     }
 };
 
-TEST(PropertyRecord, IsPaddedWithItsSignatureAndReadUpToThePadding) {
+TEST(PropertyRecord, IsPaddedWithItsSignatureAndReadToItsEndOneAfterAnother) {
     const std::pair<std::string, std::string> cases[]{
         {"abcd", ""}, {"abcde", "\x97\x01\x01"}, {"abcdef", "\x97\x01"}, {"abcdefg", "\x97"}};
+    const auto stream = StreamOf("");
+    std::string expected;
     for (const auto& [data, padding] : cases) {
-        const auto stream = StreamOf("");
         WritePropertyRecord(*stream.Get(), data);
-        Rewind(stream.Get());
-        EXPECT_EQ(RestOf(stream.Get()),
-                  "\x97\x01\x01\x97"s + static_cast<char>(data.size()) + "\0\0\0"s + data + padding);
-        Rewind(stream.Get());
-        EXPECT_EQ(ReadPropertyRecord(*stream.Get()), data);
-        EXPECT_EQ(RestOf(stream.Get()), padding);
+        expected += "\x97\x01\x01\x97"s + static_cast<char>(data.size()) + "\0\0\0"s + data + padding;
     }
+    Rewind(stream.Get());
+    EXPECT_EQ(RestOf(stream.Get()), expected);
+    Rewind(stream.Get());
+    for (const auto& [data, padding] : cases) {
+        EXPECT_EQ(ReadPropertyRecord(*stream.Get()), data);
+    }
+    EXPECT_EQ(RestOf(stream.Get()), "");
+
     EXPECT_RAISES(ReadPropertyRecord(*StreamOf("\x97\x01\x01\x97\xFF\xFF\xFF\xFF some").Get()), EReadError,
                   "The property record ends early");
 }
@@ -87,10 +91,10 @@ TEST_F(Persistence, AStreamRestoresTheComponentOnlyWhenItsRecordIsWhole) {
     ASSERT_EQ(As<IPersistStreamInit>()->Save(stream.Get(), TRUE), S_OK);
     Rewind(stream.Get());
     const std::string record = RestOf(stream.Get());
-    const std::size_t unpadded = 8 + static_cast<unsigned char>(record[4]);
+    ASSERT_NE(record.size(), 8 + static_cast<unsigned char>(record[4])) << "a record that has padding";
 
     Lamp().Label = "Hall";
-    for (std::size_t length = 0; length < unpadded; ++length) {
+    for (std::size_t length = 0; length < record.size(); ++length) {
         EXPECT_EQ(As<IPersistStreamInit>()->Load(StreamOf(record.substr(0, length)).Get()), E_FAIL) << length;
     }
     EXPECT_EQ(As<IPersistStreamInit>()->Load(StreamOf("\x98" + record.substr(1)).Get()), E_FAIL);

@@ -43,6 +43,7 @@ TEST_F(PropertyPage, ShowsItsFormInTheFrameAndAppliesItsEdits) {
 
     ASSERT_EQ(Activate(), S_OK);
     EXPECT_EQ(TextOf(Edit()), "Desk");
+    EXPECT_EQ(m_page->IsPageDirty(), S_FALSE) << "the page's own filling is no edit";
     EXPECT_THAT(BoundsOf(::GetParent(Edit())), testing::FieldsAre(5, 10, 205, 70));
     m_page->Show(SW_SHOWNA);
     EXPECT_NE(::GetFocus(), Edit());
@@ -58,6 +59,36 @@ TEST_F(PropertyPage, ShowsItsFormInTheFrameAndAppliesItsEdits) {
     EXPECT_EQ(m_page->Apply(), S_OK);
     EXPECT_EQ(m_page->IsPageDirty(), S_FALSE);
     EXPECT_EQ(Lamp().Label, "Hall");
+}
+
+TEST_F(PropertyPage, AppliesWhatTheUserChangedToEveryControlItIsGiven) {
+    const ComPtr<IUnknown> other = kLampEntry.Create(kLampEntry);
+    TLamp& otherLamp = *TOcxControl::Recognize(other.Get())->Component<TLamp>();
+    Lamp().Label = "Desk";
+    otherLamp.Label = "Hall";
+    IUnknown* objects[]{m_control.Get(), other.Get()};
+    m_page->SetPageSite(m_site.Get());
+    m_page->SetObjects(2, objects);
+    ASSERT_EQ(Activate(), S_OK);
+    m_page->Show(SW_SHOW);
+    EXPECT_EQ(TextOf(Edit()), "Desk");
+    EXPECT_EQ(m_page->Apply(), S_OK);
+    EXPECT_EQ(otherLamp.Label, "Hall") << "nothing was changed";
+
+    Type(Edit(), "bad");
+    EXPECT_EQ(m_page->Apply(), E_FAIL);
+    EXPECT_EQ(m_page->IsPageDirty(), S_OK);
+    Type(Edit(), "Porch");
+    EXPECT_EQ(m_page->Apply(), S_OK);
+    EXPECT_EQ(std::tie(Lamp().Label, otherLamp.Label), std::tuple("Porch", "Porch"));
+
+    // Another selection shows its own first control, and nothing of what the user did before it.
+    Type(Edit(), "Attic");
+    IUnknown* reversed[]{other.Get(), m_control.Get()};
+    m_page->SetObjects(2, reversed);
+    EXPECT_EQ(m_page->IsPageDirty(), S_FALSE);
+    EXPECT_EQ(m_page->Apply(), S_OK);
+    EXPECT_EQ(std::tie(Lamp().Label, otherLamp.Label), std::tuple("Porch", "Porch"));
 }
 
 TEST_F(PropertyPage, FailsWithoutItsKindOfControlAndOutlivesTheFramesWindowAndTheHostsReference) {

@@ -53,8 +53,15 @@ HostedPage::HostedPage(const ActiveXControl& control, std::size_t index) : Hoste
 }
 
 void HostedPage::Edit(const ActiveXControl& control) const {
-    IUnknown* object = control.Control().Dispatch();
-    Check(Page->SetObjects(1, &object));
+    Edit(std::vector{&control});
+}
+
+void HostedPage::Edit(const std::vector<const ActiveXControl*>& controls) const {
+    std::vector<IUnknown*> objects;
+    for (const ActiveXControl* control : controls) {
+        objects.push_back(control->Control().Dispatch());
+    }
+    Check(Page->SetObjects(objects.size(), objects.data()));
 }
 
 HRESULT HostedPage::Open() {

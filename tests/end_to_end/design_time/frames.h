@@ -22,6 +22,8 @@ public:
     HostedPage(const ActiveXControl& control, std::size_t index);
 
     void Edit(const ActiveXControl& control) const;
+    /// Gives the page several controls at once, as a designer does with the controls that are selected.
+    void Edit(const std::vector<const ActiveXControl*>& controls) const;
 
     /// Activates and shows the page in a new window; the one that it was in is destroyed first.
     HRESULT Open();

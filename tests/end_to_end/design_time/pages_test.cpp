@@ -16,6 +16,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using namespace std::string_literals;
 
 constexpr std::string_view kTable =
     "FORMAT=01.00\r\n=Label\r\nCaption\r\n=ListBox\r\nList(0), ListCount\r\nToolTipText\r\n";
@@ -79,6 +80,7 @@ TEST_F(Pages, EachHasItsTitleAndHoldsItsControlsApart) {
         for (std::size_t index = 0; index < titles.size(); ++index) {
             const HostedPage page(control, index);
             EXPECT_EQ(page.Title, titles[index]);
+            EXPECT_EQ(page.Page->IsPageDirty(), S_FALSE) << page.Title << " before anything was changed";
             SavePicture(page.Window(), kind + "_" + page.Title);
 
             const std::vector<HWND> children = ChildrenOf(page.Window());
@@ -188,6 +190,59 @@ TEST_F(Pages, AFileNameIsBrowsedForAndFollowsTheSelectedControl) {
     EXPECT_EQ(TextOf(page.Field()), "");
     page.Page->Apply();
     EXPECT_EQ(second.Get("LocaleFileName").Text(), "");
+}
+
+TEST_F(Pages, WriteWhatTheUserChangedIntoEveryControlTheyAreGiven) {
+    const ActiveXControl& first = m_form.Embed("QoFileDictionary.Ctrl", "First");
+    const ActiveXControl& second = m_form.Embed("QoFileDictionary.Ctrl", "Second");
+    first.Put("Options", 5);
+    second.Put("Options", 8);
+    first.Put("FileName", "first.txt");
+    second.Put("FileName", "second.txt");
+
+    HostedPage options(PagesOf(first)[0]);
+    options.Edit({&first, &second});
+    ASSERT_EQ(options.Open(), S_OK);
+    EXPECT_EQ(TextOf(options.Field()), "5");
+    EXPECT_EQ(options.Page->Apply(), S_OK);
+    EXPECT_EQ(second.Get("Options"), 8) << "nothing was changed";
+    // Each control takes the members that were changed, and keeps the others.
+    PressButton(options.Window(), "qodoAutoTranslate  (2)");
+    PressButton(options.Window(), "qodoUpdateLocaleVariables  (1)");
+    EXPECT_EQ(options.Page->Apply(), S_OK);
+    EXPECT_EQ(std::pair(first.Get("Options"), second.Get("Options")), std::pair(Value(6), Value(10)));
+    PressButton(options.Window(), "qodoUpdateLocaleVariables  (1)");
+    EXPECT_EQ(options.Page->Apply(), S_OK);
+    EXPECT_EQ(std::pair(first.Get("Options"), second.Get("Options")), std::pair(Value(7), Value(11)));
+
+    HostedPage names(PagesOf(first)[1]);
+    names.Edit({&first, &second});
+    ASSERT_EQ(names.Open(), S_OK);
+    EXPECT_EQ(TextOf(names.Field()), "first.txt");
+    EXPECT_EQ(names.Page->Apply(), S_OK);
+    EXPECT_EQ(second.Get("FileName").Text(), "second.txt");
+    Type(names.Field(), "shared.txt");
+    EXPECT_EQ(names.Page->Apply(), S_OK);
+    EXPECT_EQ(std::pair(first.Get("FileName").Text(), second.Get("FileName").Text()),
+              std::pair("shared.txt"s, "shared.txt"s));
+}
+
+TEST_F(Pages, TargetsAreSavedOnceAndNamedInEveryTranslatorTheyAreGiven) {
+    const ActiveXControl& first = PlaceWithDefaultTable();
+    const ActiveXControl& second = m_form.Embed("QoTranslator.Ctrl", "Other");
+    HostedPage page(PagesOf(first)[0]);
+    page.Edit({&first, &second});
+    ASSERT_EQ(page.Open(), S_OK);
+    EXPECT_THAT(LinesOf(page.List(0)), ElementsAre("LABEL", "LISTBOX"));
+
+    Type(page.Field(), m_folder.PathOf("new.dat"));
+    EnterPath(page, "Add...", "Text", "TEXTBOX");
+    const OnNextWindow user = Answer("Create the file", "&Yes");
+    EXPECT_EQ(page.Page->Apply(), S_OK);
+    EXPECT_EQ(page.Page->IsPageDirty(), S_FALSE);
+    EXPECT_THAT(m_folder.Read("new.dat"), HasSubstr("=TEXTBOX\r\nText\r\n"));
+    EXPECT_EQ(std::pair(first.Get("Targets").Text(), second.Get("Targets").Text()),
+              std::pair(m_folder.PathOf("new.dat"), m_folder.PathOf("new.dat")));
 }
 
 TEST_F(Pages, TargetsAreAddedEditedDeletedAndLoaded) {

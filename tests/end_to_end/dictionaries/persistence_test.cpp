@@ -1,4 +1,6 @@
+#include <functional>
 #include <map>
+#include <set>
 
 #include <gmock/gmock.h>
 
@@ -87,6 +89,54 @@ TEST(DictionaryPersistence, EveryKindKeepsItsPropertiesAndNoPassword) {
         const ActiveXControl& loaded = form.Embed(progId, "Loaded", saved);
         for (const auto& [name, value] : properties) {
             EXPECT_EQ(loaded.Get(name), value) << name;
+        }
+    }
+}
+
+ULONGLONG PositionOf(IStream& stream) {
+    ULARGE_INTEGER position{};
+    Check(stream.Seek({}, STREAM_SEEK_CUR, &position));
+    return position.QuadPart;
+}
+
+TEST(DictionaryPersistence, ControlsSavedOneAfterAnotherIntoOneStreamLoadInTurn) {
+    // Names one character apart give records that end in every amount of padding.
+    const std::string names[]{"Shop", "Shops", "Shopsx", "Shopsxy"};
+    ComPtr<IStream> stream;
+    Check(::CreateStreamOnHGlobal(nullptr, TRUE, stream.GetAddressOf()));
+    std::vector<ULONGLONG> ends;
+    std::set<ULONGLONG> paddings;
+    {
+        Form form("frmShop");
+        for (const std::string& name : names) {
+            const ActiveXControl& control = form.Embed("QoFileDictionary.Ctrl", name);
+            control.Put("DictionaryName", name);
+            const ULONGLONG start = PositionOf(*stream.Get());
+            Check(Require<IPersistStreamInit>(control.Control().Dispatch())->Save(stream.Get(), TRUE));
+            ends.push_back(PositionOf(*stream.Get()));
+            const std::string record = BytesOf(*stream.Get()).substr(start);
+            paddings.insert(record.size() - 8 - *reinterpret_cast<const std::uint32_t*>(record.data() + 4));
+        }
+    }
+    ASSERT_EQ(paddings, (std::set<ULONGLONG>{0, 1, 2, 3}));
+
+    FORMATETC format{static_cast<CLIPFORMAT>(::RegisterClipboardFormatA("{FB8F0821-0164-101B-84ED-08002B2EC713}")),
+                     nullptr, DVASPECT_CONTENT, -1, TYMED_ISTREAM};
+    const std::function<HRESULT(IUnknown*)> loaders[]{
+        [&](IUnknown* control) { return Require<IPersistStreamInit>(control)->Load(stream.Get()); },
+        [&](IUnknown* control) {
+            STGMEDIUM medium{.tymed = TYMED_ISTREAM, .pstm = stream.Get(), .pUnkForRelease = nullptr};
+            return Require<IDataObject>(control)->SetData(&format, &medium, FALSE);
+        },
+    };
+    for (const auto& load : loaders) {
+        Check(stream->Seek({}, STREAM_SEEK_SET, nullptr));
+        Form form("frmShop");
+        for (std::size_t index = 0; index < std::size(names); ++index) {
+            const ActiveXControl& control = form.Embed("QoFileDictionary.Ctrl", "Loaded" + std::to_string(index));
+            EXPECT_EQ(load(control.Control().Dispatch()), S_OK) << names[index];
+            EXPECT_EQ(PositionOf(*stream.Get()), ends[index]) << names[index];
+            EXPECT_EQ(control.Get("DictionaryName"), names[index]);
         }
     }
 }

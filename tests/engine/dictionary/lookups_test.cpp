@@ -73,9 +73,24 @@ TEST(Lookups, AWindowIsTranslatedAndOnlyEverWidened) {
 
     const int textWidth = translatedWidth("Static", SS_RIGHT, 10, true);
     EXPECT_GT(textWidth, 80);
-    EXPECT_EQ(translatedWidth("Button", BS_PUSHBUTTON, 10, true), textWidth);
-    EXPECT_EQ(translatedWidth("Button", BS_AUTOCHECKBOX, 10, true), textWidth + 20);
-    EXPECT_EQ(translatedWidth("Button", BS_RADIOBUTTON, 10, true), textWidth + 20);
+    // Told by the button's type, whatever other bits its style has.
+    const std::pair<DWORD, int> buttons[]{
+        {BS_PUSHBUTTON, 0},
+        {BS_DEFPUSHBUTTON, 0},
+        {BS_CHECKBOX, 20},
+        {BS_AUTOCHECKBOX, 20},
+        {BS_RADIOBUTTON, 20},
+        {BS_3STATE, 20},
+        {BS_AUTO3STATE, 20},
+        {BS_GROUPBOX, 0},
+        {BS_AUTORADIOBUTTON, 20},
+        {BS_OWNERDRAW, 0},
+        {BS_AUTORADIOBUTTON | BS_LEFTTEXT | BS_TOP, 20},
+        {BS_DEFPUSHBUTTON | BS_MULTILINE, 0},
+    };
+    for (const auto& [style, mark] : buttons) {
+        EXPECT_EQ(translatedWidth("Button", style, 10, true), textWidth + mark) << std::hex << style;
+    }
     EXPECT_EQ(translatedWidth("Button", BS_AUTOCHECKBOX, 500, true), 500);
     EXPECT_EQ(translatedWidth("Button", BS_AUTOCHECKBOX, 10, false), 10);
 }
