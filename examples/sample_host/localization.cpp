@@ -41,7 +41,8 @@ void Localization::Choose(std::string_view language) {
 void Localization::OpenDictionary(const std::string& folder) {
     m_dictionary.Put("LanguageFileName", folder + "\\languages.txt");
     m_dictionary.Put("FileName", folder + "\\translations.txt");
-    // Its own Russian locale has a currency sign that code page 1251 can write.
+    // Its own Russian locale has a currency sign that code page 1251 can write, and the names of the months in the
+    // form that they take beside a day, as they do in every date of the form.
     m_dictionary.Put("LocaleFileName", folder + "\\locales.txt");
     m_dictionary.Put("Language", 0);
     m_dictionary.Call("Open");

@@ -62,6 +62,7 @@ void ApplyToFormatSettings(const TQoLocale& locale, bool fourDigitYears) {
         .LongTimeFormat = time.Long,
         .ShortMonthNames = locale.ShortMonthNames,
         .LongMonthNames = locale.LongMonthNames,
+        .SystemMonthNames = locale.SystemMonthNames,
         .ShortDayNames = SundayFirst(locale.ShortDayNames),
         .LongDayNames = SundayFirst(locale.LongDayNames),
         .SysLocale = {static_cast<LCID>(locale.GetLocale()), locale.Primary, locale.Sub,

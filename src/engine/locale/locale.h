@@ -7,6 +7,7 @@
 #include "engine/locale/display_names.h"
 #include "engine/locale/euro.h"
 #include "engine/text/identifiers.h"
+#include "platform/base/format_settings.h"
 
 namespace lingotrove {
 
@@ -130,6 +131,10 @@ struct TQoLocale {
     std::array<std::string, 12> LongMonthNames;
     std::array<std::string, 7> ShortDayNames;  ///< Monday first
     std::array<std::string, 7> LongDayNames;   ///< Monday first
+
+    /// The system's long month names and their forms beside a day, for a locale of the system; a dictionary's own
+    /// locale has none, and keeps the one set of names that it gives. No stored format holds them.
+    std::array<MonthNameForms, 12> SystemMonthNames;
 };
 
 }  // namespace lingotrove

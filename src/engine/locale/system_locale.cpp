@@ -36,6 +36,11 @@ void ReadTexts(int id, TQoLocale& locale) {
     };
     readNames(locale.ShortMonthNames, LOCALE_SABBREVMONTHNAME1);
     readNames(locale.LongMonthNames, LOCALE_SMONTHNAME1);
+    for (LCTYPE month = 0; month < 12; ++month) {
+        locale.SystemMonthNames[month] = {
+            locale.LongMonthNames[month],
+            GetLocaleText(id, (LOCALE_SMONTHNAME1 + month) | LOCALE_RETURN_GENITIVE_NAMES)};
+    }
     readNames(locale.ShortDayNames, LOCALE_SABBREVDAYNAME1);
     readNames(locale.LongDayNames, LOCALE_SDAYNAME1);
 }

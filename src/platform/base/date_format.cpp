@@ -1,5 +1,8 @@
 #include "platform/base/date_format.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/base/date_pattern.h"
 #include "platform/base/decimal.h"
 #include "platform/base/eras.h"
@@ -16,15 +19,19 @@ public:
         : m_date(DecodeDate(value)), m_time(DecodeTime(value)), m_weekday(DayOfWeek(DayNumber(value))) {}
 
     std::string Write(std::string_view pattern) const {
+        const std::vector<DateToken> tokens = ReadDatePattern(pattern);
+        // A language may write a month's name beside a day in another form than alone, as the system's own dates do.
+        const bool besideDay = std::ranges::any_of(
+            tokens, [](const DateToken& token) { return token.Field == DateField::Day && token.Text.size() <= 2; });
         std::string text;
-        for (const DateToken& token : ReadDatePattern(pattern)) {
-            text += Write(token);
+        for (const DateToken& token : tokens) {
+            text += Write(token, besideDay);
         }
         return text;
     }
 
 private:
-    std::string Write(const DateToken& token) const {
+    std::string Write(const DateToken& token, bool besideDay) const {
         const std::size_t count = token.Text.size();
         const auto number = [&](int value) { return ZeroPadded(value, count > 1 ? 2 : 1); };
         const bool morning = m_time.Hour < 12;
@@ -47,7 +54,7 @@ private:
         case DateField::Year:
             return count <= 2 ? ZeroPadded(m_date.Year % 100, 2) : ZeroPadded(m_date.Year, 4);
         case DateField::Month:
-            return count <= 2 ? number(m_date.Month) : WriteMonthName(count);
+            return count <= 2 ? number(m_date.Month) : WriteMonthName(count, besideDay);
         case DateField::Day:
             return count <= 2 ? number(m_date.Day) : WriteDayNameOrDate(count);
         case DateField::Hour:
@@ -74,8 +81,13 @@ private:
         return midnight ? date : date + ' ' + WriteSetting(m_settings.LongTimeFormat);
     }
 
-    std::string WriteMonthName(std::size_t letters) const {
-        return (letters == 3 ? m_settings.ShortMonthNames : m_settings.LongMonthNames)[m_date.Month - 1];
+    std::string WriteMonthName(std::size_t letters, bool besideDay) const {
+        if (letters == 3) {
+            return m_settings.ShortMonthNames[m_date.Month - 1];
+        }
+        const std::string& name = m_settings.LongMonthNames[m_date.Month - 1];
+        const MonthNameForms& forms = m_settings.SystemMonthNames[m_date.Month - 1];
+        return besideDay && name == forms.Alone && !forms.BesideDay.empty() ? forms.BesideDay : name;
     }
 
     std::string WriteDayNameOrDate(std::size_t letters) const {

@@ -32,6 +32,8 @@ TFormatSettings TFormatSettings::OfLocale(LCID locale) {
     for (LCTYPE month = 0; month < 12; ++month) {
         settings.ShortMonthNames[month] = text(LOCALE_SABBREVMONTHNAME1 + month);
         settings.LongMonthNames[month] = text(LOCALE_SMONTHNAME1 + month);
+        settings.SystemMonthNames[month] = {settings.LongMonthNames[month],
+                                            text((LOCALE_SMONTHNAME1 + month) | LOCALE_RETURN_GENITIVE_NAMES)};
     }
     for (LCTYPE fromMonday = 0; fromMonday < 7; ++fromMonday) {
         settings.ShortDayNames[(fromMonday + 1) % 7] = text(LOCALE_SABBREVDAYNAME1 + fromMonday);

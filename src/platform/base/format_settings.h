@@ -16,6 +16,14 @@ struct TSysLocale {
     bool FarEast = false;
 };
 
+/// A long month name, and the form in which the system writes it beside a day.
+struct MonthNameForms {
+    friend bool operator==(const MonthNameForms&, const MonthNameForms&) = default;
+
+    std::string Alone;
+    std::string BesideDay;
+};
+
 /// What every conversion of a date, time, number or amount goes by.
 struct TFormatSettings {
     /// The settings that the system has for a locale.
@@ -40,6 +48,9 @@ struct TFormatSettings {
 
     std::array<std::string, 12> ShortMonthNames;
     std::array<std::string, 12> LongMonthNames;
+    /// The system's forms of its long names, where the locale is the system's; a name of `LongMonthNames` takes its
+    /// form beside a day only while it is the name that the form was read with.
+    std::array<MonthNameForms, 12> SystemMonthNames;
     std::array<std::string, 7> ShortDayNames;  ///< Sunday first
     std::array<std::string, 7> LongDayNames;   ///< Sunday first
 

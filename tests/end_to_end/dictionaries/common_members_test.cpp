@@ -190,5 +190,51 @@ TEST_F(DictionaryControl, ServesAScript) {
               "False 15\nAvaa 4\nAMPM h:mm|AMPM h:mm:ss\nLanguage index 9 is out of range: 25\nDeutsch Austria\n");
 }
 
+/// 14 March 2025 as the system writes it by a pattern.
+std::string SystemDate(LCID id, const wchar_t* pattern) {
+    const SYSTEMTIME time{2025, 3, 0, 14, 0, 0, 0, 0};
+    wchar_t text[64] = {};
+    ::GetDateFormatW(id, 0, &time, pattern, text, 64);
+    char bytes[128] = {};
+    ::WideCharToMultiByte(CP_UTF8, 0, text, -1, bytes, sizeof(bytes), nullptr, nullptr);
+    return bytes;
+}
+
+TEST(DictionaryDatesCp1251, NameTheMonthBesideADayAsTheSystemDoesWhereTheLocaleIsTheSystems) {
+    constexpr DATE kFourteenthOfMarch = 45730;
+    constexpr int kRussian = 0x0419;
+    constexpr int kUkrainian = 0x0422;
+    const TemporaryFolder folder;
+    Form form{"frmShop"};
+    ActiveXControl& dictionary = form.Embed("QoBinaryDictionary.Ctrl", "Dictionary");
+    dictionary.Put("FileName",
+                   folder.Write("russian.lxd", LxdBuilder::Build({
+                                                   .Languages = {{0, 0, 1251, L"Native"}, {25, 1, 1251, L"Russian"}},
+                                                   .Locales = {{25, 1, 1251}},
+                                               })));
+    dictionary.Put("Language", 1);
+    dictionary.Call("Open");
+    const Value format = dictionary.Call("QoFormat");
+    const auto write = [&](const char* pattern) {
+        return format.Call("FormatDateTime", pattern, Value::Date(kFourteenthOfMarch)).Text();
+    };
+
+    // The dictionary's own Russian locale has one set of names.
+    EXPECT_EQ(dictionary.Get("Locale"), kRussian);
+    EXPECT_EQ(write("d MMMM yyyy"), "14 Month3 2025");
+
+    dictionary.Put("Locale", kUkrainian);
+    EXPECT_EQ(write("d MMMM yyyy"), SystemDate(kUkrainian, L"d MMMM yyyy"));
+    EXPECT_EQ(write("yyyy, d. MMMM"), SystemDate(kUkrainian, L"yyyy, d. MMMM"));
+    EXPECT_NE(write("d MMMM yyyy"), "14 " + write("MMMM yyyy"));
+    EXPECT_EQ(write("MMMM yyyy"), SystemDate(kUkrainian, L"MMMM") + " 2025");
+    EXPECT_EQ(format.Get("LongMonthNames", 3).Text(), SystemDate(kUkrainian, L"MMMM"));
+    EXPECT_EQ(dictionary.Call("LocaleData").Get("LongMonthNames", 3).Text(), SystemDate(kUkrainian, L"MMMM"));
+
+    // A name that the host gives is written as it is.
+    format.Put("LongMonthNames", 3, "Berezen");
+    EXPECT_EQ(write("d MMMM yyyy"), "14 Berezen 2025");
+}
+
 }  // namespace
 }  // namespace lingotrove::test

@@ -91,7 +91,8 @@ inline TQoLocale SampleLocale() {
                      .ShortMonthNames{},
                      .LongMonthNames{},
                      .ShortDayNames{},
-                     .LongDayNames{}};
+                     .LongDayNames{},
+                     .SystemMonthNames{}};
     const auto number = [](auto& names, const std::string& prefix) {
         for (int i = 0; std::string & name : names) {
             name = prefix + std::to_string(++i);

@@ -1,6 +1,7 @@
 #include <windows.h>
 
 #include <map>
+#include <string_view>
 #include <tuple>
 
 #include <gmock/gmock.h>
@@ -11,6 +12,7 @@
 #include "platform/base/date_format.h"
 #include "platform/base/date_parsing.h"
 #include "platform/base/errors.h"
+#include "platform/base/format_settings.h"
 #include "platform/base/text.h"
 #include "support/code_page_reach.h"
 
@@ -32,6 +34,12 @@ std::wstring SystemDate(LCID id, DWORD flags, const SYSTEMTIME& time) {
     wchar_t text[256] = {};
     (flags == 0 ? ::GetTimeFormatW(id, 0, &time, nullptr, text, 256)
                 : ::GetDateFormatW(id, flags, &time, nullptr, text, 256));
+    return text;
+}
+
+std::wstring SystemDate(LCID id, std::wstring_view pattern, const SYSTEMTIME& time) {
+    wchar_t text[256] = {};
+    ::GetDateFormatW(id, 0, &time, std::wstring(pattern).c_str(), text, 256);
     return text;
 }
 
@@ -107,6 +115,80 @@ TEST(SystemTextsAnyCodePage, AreWrittenAsCloselyAsTheLocalesCodePageCanAndDatesR
     EXPECT_GE(textsChecked.size(), 14U);
     for (const auto& [codePage, texts] : textsChecked) {
         EXPECT_GT(texts, 0) << "no text was checked in code page " << codePage;
+    }
+}
+
+/// The 14th of a month of 2025, for the system and for the library.
+std::pair<SYSTEMTIME, TDateTime> FourteenthOf(WORD month) {
+    return {{2025, month, 0, 14, 0, 0, 0, 0}, {static_cast<double>(DayNumber({2025, month, 14}))}};
+}
+
+TEST(SystemTextsAnyCodePage, NameTheMonthAsTheSystemsDatesDo) {
+    std::size_t checked = 0;
+    std::size_t besideDay = 0;
+    for (const int id : TQoDictionary::GetSystemLocaleIds()) {
+        TQoLocale locale;
+        if (!TQoDictionary::GetSystemLocaleData(id, locale) || locale.CodePage != static_cast<int>(::GetACP())) {
+            continue;
+        }
+        const Reach reach(locale.CodePage);
+        ApplyToFormatSettings(locale, false);
+        for (WORD month = 1; month <= 12; ++month) {
+            const auto [time, day] = FourteenthOf(month);
+            const std::wstring alone = SystemText(id, LOCALE_SMONTHNAME1 + month - 1);
+            const std::wstring form = SystemText(id, (LOCALE_SMONTHNAME1 + month - 1) | LOCALE_RETURN_GENITIVE_NAMES);
+            besideDay += alone != form;
+            // Under Wine the system's own writer chooses the form of a month in front of a day by the length of its
+            // name, and sometimes gives the form beside a day where there is none, so those are made of its names.
+            const std::pair<std::string_view, std::wstring> cases[] = {
+                {"d MMMM yyyy", SystemDate(id, L"d MMMM yyyy", time)},
+                {"dddd, d. MMMM", SystemDate(id, L"dddd, d. MMMM", time)},
+                {"MMMM", SystemDate(id, L"MMMM", time)},
+                {"dddd MMMM", SystemDate(id, L"dddd MMMM", time)},
+                {"yyyy MMMM d", L"2025 " + form + L" 14"},
+                {"MMMM yyyy", alone + L" 2025"},
+            };
+            for (const auto& [pattern, system] : cases) {
+                if (reach.Holds(system)) {
+                    ++checked;
+                    EXPECT_EQ(Comparable(ToWide(FormatDateTime(pattern, day), locale.CodePage)), Comparable(system))
+                        << std::hex << id << " " << pattern;
+                }
+            }
+        }
+    }
+    EXPECT_GE(checked, 12 * 6U);
+    // Each code page that the tests run under has a locale whose names take another form beside a day, but 932.
+    EXPECT_TRUE(besideDay > 0 || ::GetACP() == 932);
+}
+
+TEST(SystemTexts, NameTheMonthBesideADayAsTheSystemsDatesDoInTheLocalesOwnCodePage) {
+    constexpr LCID kLocales[] = {0x0419, 0x0422, 0x0415, 0x0405, 0x0408, 0x0427, 0x0403};
+    for (const LCID id : kLocales) {
+        TQoLocale locale;
+        ASSERT_TRUE(TQoDictionary::GetSystemLocaleData(static_cast<int>(id), locale)) << std::hex << id;
+        ApplyToFormatSettings(locale, false);
+        const Reach reach(locale.CodePage);
+        int otherForms = 0;
+        for (WORD month = 1; month <= 12; ++month) {
+            const auto [time, day] = FourteenthOf(month);
+            const std::pair<std::string_view, std::wstring> cases[] = {
+                {"dddddd", SystemDate(id, DATE_LONGDATE, time)},
+                {"d MMMM yyyy", SystemDate(id, L"d MMMM yyyy", time)},
+                {"MMMM yyyy", SystemDate(id, L"MMMM", time) + L" 2025"},
+            };
+            for (const auto& [pattern, system] : cases) {
+                // A Ukrainian Friday has an apostrophe that code page 1251 lacks.
+                if (pattern != "dddddd" || reach.Holds(system)) {
+                    EXPECT_EQ(Comparable(ToWide(FormatDateTime(pattern, day), locale.CodePage)), Comparable(system))
+                        << std::hex << id << " " << pattern << " " << month;
+                }
+            }
+            otherForms += SystemDate(id, L"d MMMM", time) != L"14 " + SystemDate(id, L"MMMM", time);
+        }
+        // The system has another form beside a day, or this shows nothing.
+        EXPECT_GT(otherForms, 0) << std::hex << id;
+        EXPECT_EQ(ToWide(FormatSettings().LongMonthNames[2], locale.CodePage), SystemText(id, LOCALE_SMONTHNAME3));
     }
 }
 

@@ -47,6 +47,27 @@ TEST_F(Dates, AreWrittenByEveryElementOfAPattern) {
     EXPECT_EQ(DateToStr(kSundayAfternoon), "");
 }
 
+TEST_F(Dates, NameTheMonthBesideADayInTheSystemsFormForIt) {
+    settings.LongMonthNames[2] = "Mars";
+    settings.SystemMonthNames[2] = {"Mars", "of Mars"};
+    settings.LongDateFormat = "d mmmm";
+    const std::pair<const char*, const char*> cases[] = {
+        {"d mmmm yyyy", "4 of Mars 2001"},    {"yyyy MMMM dd", "2001 of Mars 04"},
+        {"mmmm yyyy|mmmm", "Mars 2001|Mars"}, {"mmm d", "Mar 4"},
+        {"dddd mmmm 'd'", "Sunday Mars d"},   {"mmmm dddddd", "Mars 4 of Mars"},
+    };
+    for (const auto& [pattern, expected] : cases) {
+        EXPECT_EQ(FormatDateTime(pattern, kSundayAfternoon), expected) << pattern;
+    }
+
+    // A name that the host set since is written as it is.
+    settings.LongMonthNames[2] = "Maart";
+    EXPECT_EQ(FormatDateTime("d mmmm", kSundayAfternoon), "4 Maart");
+    settings.SystemMonthNames[2] = {};
+    settings.LongMonthNames[2] = "";
+    EXPECT_EQ(FormatDateTime("d mmmm", kSundayAfternoon), "4 ");
+}
+
 TEST_F(Dates, AreCountedAsAutomationCountsThem) {
     const std::pair<double, const char*> cases[] = {
         {0, "12/30/1899"},
