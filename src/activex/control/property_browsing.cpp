@@ -63,7 +63,7 @@ STDMETHODIMP TPerPropertyBrowsing::GetPredefinedStrings(DISPID id, CALPOLESTR* s
     *strings = {};
     *cookies = {};
     return Serve(E_POINTER, [&] {
-        const auto values = Control().GetPredefinedStrings(id);
+        auto values = Control().GetPredefinedStrings(id);
         if (!values) {
             return E_NOTIMPL;
         }

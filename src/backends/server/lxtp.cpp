@@ -130,7 +130,8 @@ std::optional<LxtpReply> LxtpConnection::Receive(int timeOut) {
         }
         if (end != std::string_view::npos) {
             const std::size_t blank = text.find(' ');
-            return LxtpReply{StatusOf(text, Socket), blank == std::string::npos ? std::string() : text.substr(blank + 1)};
+            return LxtpReply{StatusOf(text, Socket),
+                             blank == std::string::npos ? std::string() : text.substr(blank + 1)};
         }
         // What does not begin like a reply is not waited for to its end. One byte alone may be a sign.
         if (text.size() > 1) {

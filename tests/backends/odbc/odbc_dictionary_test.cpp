@@ -136,11 +136,13 @@ TEST_F(OdbcDictionary, RefusesMoreThanATableNameBeforeItSendsAStatement) {
                         R"(text follows the name ("; DROP TABLE Languages"))"},
              {"LanguageTableName", &Self::LanguageTableName, "Languages -- the native one first",
               R"(text follows the name (" -- the native one first"))"},
-             {"LocaleTableName", &Self::LocaleTableName, "Texts WHERE 1 = 0", R"(text follows the name (" WHERE 1 = 0"))"},
+             {"LocaleTableName", &Self::LocaleTableName, "Texts WHERE 1 = 0",
+              R"(text follows the name (" WHERE 1 = 0"))"},
              {"TableName", &Self::TableName, R"("Texts)", R"(the quote or bracket of ""Texts" is not closed)"},
              {"LanguageTableName", &Self::LanguageTableName, R"("{fn user()}")",
               "it holds a brace, which a driver reads as an escape clause"},
-             {"TableName", &Self::TableName, "[{oj Texts}]", "it holds a brace, which a driver reads as an escape clause"},
+             {"TableName", &Self::TableName, "[{oj Texts}]",
+              "it holds a brace, which a driver reads as an escape clause"},
          }) {
         dictionary.Close();
         dictionary.TableName = "Texts";
