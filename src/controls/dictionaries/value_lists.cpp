@@ -29,8 +29,10 @@ PredefinedValue Named(std::string_view name, int number) {
 auto OpenForScope(TQoDictionary& dictionary) {
     const bool wasOpen = dictionary.IsOpen();
     dictionary.Open();
-    return ScopeExit([&dictionary, wasOpen] {
-        if (!wasOpen) {
+    // Nor is one closed that was on its way to open, as when a handler of its opening asks.
+    const bool opened = !wasOpen && dictionary.IsOpen();
+    return ScopeExit([&dictionary, opened] {
+        if (opened) {
             dictionary.Close();
         }
     });
