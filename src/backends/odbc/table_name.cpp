@@ -284,6 +284,9 @@ std::string TableNameFault(std::string_view name, std::string_view quote) {
         return Described(name, *stop);
     }
     const std::string_view split = SplitCharacter(name, quote);
+    if (split.empty()) {
+        return "its bytes read otherwise than its characters";
+    }
     return "in code page " + std::to_string(::GetACP()) + " the second byte of " + Quoted(split) + " is " +
            Quoted(split.substr(1)) + ", which a data source that reads bytes takes for a character of its own";
 }
