@@ -177,20 +177,29 @@ TEST_F(OdbcDictionary, RefusesMoreThanATableNameBeforeItSendsAStatement) {
 using OdbcDictionaryCp932 = OdbcDictionary;
 
 TEST_F(OdbcDictionaryCp932, OpensANameThatReadsAlikeByteByByteAndNoOther) {
-    // The second byte of this katakana is ']', so SQLite would read a table "[\x83]" and then a second query.
+    // The second byte of the katakana is ']', so SQLite would read a table "[\x83]" and then a second query. That of
+    // the ideograph is '\\', the refusal met most often, which ends a plain name read byte by byte.
     const std::string katakana = "\x83\x5D";
-    source.Execute({"CREATE TABLE \"" + katakana + "\" (Native, Finnish, German)"});
-    const std::string forged = "[" + katakana + " UNION SELECT * FROM [Secret]";
-    dictionary.SetLanguage(0);
-    dictionary.TableName = forged;
-    EXPECT_RAISES(dictionary.Open(), Exception,
-                  "TableName \"" + forged + "\" is not a table name: in code page 932 the second byte of \"" +
-                      katakana + "\" is \"]\", which a data source that reads bytes takes for a character of its own");
+    const std::string ideograph = "\x95\x5C";
+    dictionary.CheckLevel = qoclNone;
+    for (const auto& [table, refused, second] : {
+             std::tuple{katakana, "[" + katakana + " UNION SELECT * FROM [Secret]", "]"},
+             {ideograph, ideograph, "\\"},
+         }) {
+        dictionary.Close();
+        source.Execute({"CREATE TABLE \"" + table + "\" (Native, Finnish, German)",
+                        "INSERT INTO \"" + table + "\" VALUES ('Open', 'Avaa', 'Auf')"});
+        dictionary.TableName = refused;
+        EXPECT_RAISES(dictionary.Open(), Exception,
+                      "TableName \"" + refused + "\" is not a table name: in code page 932 the second byte of \"" +
+                          table + "\" is \"" + second +
+                          "\", which a data source that reads bytes takes for a character of its own");
 
-    dictionary.TableName = '"' + katakana + '"';
-    dictionary.Open();
-    EXPECT_TRUE(dictionary.IsOpen());
-    EXPECT_THAT(source.Statements(), Contains("SELECT * FROM \"" + katakana + '"'));
+        dictionary.TableName = '"' + table + '"';
+        dictionary.Open();
+        EXPECT_EQ(dictionary.Translate("Open"), "Avaa");
+        EXPECT_THAT(source.Statements(), Contains("SELECT * FROM \"" + table + '"'));
+    }
 }
 
 TEST_F(OdbcDictionary, SavesItsSettingsButNotThePassword) {
