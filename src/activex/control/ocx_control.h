@@ -101,7 +101,7 @@ public:
     bool HasDisplayString(DISPID id) const { return m_displayStrings.contains(id); }
     virtual std::string GetDisplayString(DISPID id) const;
 
-    /// The values that a property browser offers, in the same order each time; nothing for a property without a list.
+    /// The values that a property browser offers now; nothing for a property without a list.
     virtual std::optional<PredefinedValues> GetPredefinedStrings(DISPID /*id*/) { return std::nullopt; }
 
     std::optional<CLSID> FindPropertyPage(DISPID id) const;

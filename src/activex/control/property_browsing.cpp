@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 #include "activex/automation/bstr.h"
 #include "activex/server/task_memory.h"
@@ -62,11 +63,12 @@ STDMETHODIMP TPerPropertyBrowsing::GetPredefinedStrings(DISPID id, CALPOLESTR* s
     *strings = {};
     *cookies = {};
     return Serve(E_POINTER, [&] {
-        const auto values = Control().GetPredefinedStrings(id);
+        auto values = Control().GetPredefinedStrings(id);
         if (!values) {
             return E_NOTIMPL;
         }
         HandOver(*values, *strings, *cookies);
+        m_offered.insert_or_assign(id, std::move(*values));
         return S_OK;
     });
 }
@@ -76,12 +78,13 @@ STDMETHODIMP TPerPropertyBrowsing::GetPredefinedValue(DISPID id, DWORD cookie, V
         return E_POINTER;
     }
     return Serve(E_FAIL, [&] {
-        const auto values = Control().GetPredefinedStrings(id);
+        // A list that was never offered has no cookies, and one read now could have other lines.
+        const auto values = m_offered.find(id);
         const int index = static_cast<int>(cookie);
-        if (!values || index >= std::ssize(*values)) {
+        if (values == m_offered.end() || index >= std::ssize(values->second)) {
             return S_FALSE;
         }
-        const PredefinedValue& chosen = ItemAt(*values, index);
+        const PredefinedValue& chosen = ItemAt(values->second, index);
         *value = (chosen.Number ? Variant(*chosen.Number) : Variant(chosen.Text)).Detach();
         return S_OK;
     });

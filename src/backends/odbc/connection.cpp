@@ -67,7 +67,12 @@ IdentifierRules TQoConnection::GetIdentifierRules() const {
                          m_handle.get());
     rules.Case = identifierCase;
     if (rules.Quote.empty()) {
-        rules.Keywords = InfoText(SQL_KEYWORDS);
+        // A driver that keeps no list of its own may refuse the question, and then has no words beyond those of ODBC.
+        try {
+            rules.Keywords = InfoText(SQL_KEYWORDS);
+        } catch (const Exception&) {
+            rules.Keywords.clear();
+        }
     }
     return rules;
 }

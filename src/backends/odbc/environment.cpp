@@ -6,7 +6,7 @@
 
 namespace lingotrove {
 
-TQoEnvironment::TQoEnvironment(UniqueLibrary driverManager) : m_api(std::move(driverManager)) {
+TQoEnvironment::TQoEnvironment(DriverManager api) : m_api(std::move(api)) {
     if (!SQL_SUCCEEDED(m_api.AllocEnv(&m_handle))) {
         throw Exception("Could not allocate the ODBC environment");
     }

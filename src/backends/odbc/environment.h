@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "backends/odbc/driver_manager.h"
@@ -29,7 +30,9 @@ struct TQoDataSourceInfo {
 /// The driver manager and its environment handle. Connections share it, so it lasts as long as they do.
 class TQoEnvironment {
 public:
-    explicit TQoEnvironment(UniqueLibrary driverManager);
+    explicit TQoEnvironment(UniqueLibrary driverManager) : TQoEnvironment(DriverManager(std::move(driverManager))) {}
+    /// The same with entry points of which some may stand in for those of the library.
+    explicit TQoEnvironment(DriverManager api);
     TQoEnvironment(const TQoEnvironment&) = delete;
     TQoEnvironment& operator=(const TQoEnvironment&) = delete;
     ~TQoEnvironment();

@@ -146,14 +146,17 @@ void TQoODBCDictionary::ReadContextColumns() {
 std::string TQoODBCDictionary::Table(TableField field) const {
     const std::string& name = this->*field;
     const std::string_view table = Trim(name);
-
-    // An empty name reaches the data source, which tells what it lacks.
-    if (!table.empty() && !IsTableName(table, m_connection.IdentifierQuote())) {
-        const auto* const property =
-            std::ranges::find(kTableProperties, field, [](const auto& entry) { return entry.second; });
-        throw Exception(std::string(property->first) + " is not a table name: \"" + name + "\"");
+    // Only the locales are optional.
+    if (table.empty() ? field == &Self::LocaleTableName : IsTableName(table, m_connection.IdentifierQuote())) {
+        return std::string(table);
     }
-    return std::string(table);
+    const std::string property =
+        std::ranges::find(kTableProperties, field, [](const auto& entry) { return entry.second; })->first;
+    if (table.empty()) {
+        throw Exception(property + " is empty, and it must name a table");
+    }
+    throw Exception(property + " \"" + name +
+                    "\" is not a table name: " + TableNameFault(table, m_connection.IdentifierQuote()));
 }
 
 TQoResultSet TQoODBCDictionary::SelectAll(TableField table) const {

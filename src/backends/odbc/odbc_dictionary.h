@@ -43,7 +43,8 @@ public:
 private:
     using TableField = std::string TQoCustomDatabaseDictionary::*;
 
-    /// The table that a property names, as it goes into SQL. Raises unless the property holds a table's name alone.
+    /// The table that a property names, as it goes into SQL. Raises, saying why, unless the property holds a table's
+    /// name alone; only the locales may have none, and then the name is empty.
     std::string Table(TableField field) const;
 
     void ReadContextColumns();

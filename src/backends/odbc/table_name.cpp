@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <variant>
 
 #include "platform/base/text.h"
 
@@ -65,63 +66,73 @@ std::size_t ReadPlain(std::string_view name, std::size_t position, Reading readi
     return position;
 }
 
-/// Reads an enclosed name from the opening at `position`, and gives where it ends, or npos when it does not.
-std::size_t ReadEnclosed(std::string_view name, std::size_t position, std::string_view open, std::string_view close,
-                         Reading reading) {
+/// Where a reading of a text stops short of a table's name, and why.
+struct Stop {
+    enum class Kind { TextAfterName, Forbidden, Unclosed, MissingPart };
+
+    Kind Why;
+    std::size_t At;
+
+    bool operator==(const Stop&) const = default;
+};
+
+/// Reads an enclosed name from the opening at `position` on to its end, or tells where and why it cannot.
+std::optional<Stop> ReadEnclosed(std::string_view name, std::size_t& position, std::string_view open,
+                                 std::string_view close, Reading reading) {
     // Not every data source reads brackets as quotes, nor every driver that splits a text into statements the quotes
     // as its data source does, so what would end a statement or begin a comment outside them is refused inside too.
     // Drivers rewrite an escape clause in braces before the data source sees the text, whatever encloses it.
+    const std::size_t opening = position;
     std::string_view previous;
     for (position += open.size(); position < name.size();) {
         const std::string_view character = CharacterAt(name, position, reading);
         if (name.substr(position).starts_with(close)) {
             position += close.size();
             if (!name.substr(position).starts_with(close)) {
-                return position;
+                return std::nullopt;
             }
             position += close.size();
             previous = close;
             continue;
         }
         const char c = character.front();
-        if (static_cast<unsigned char>(c) < ' ' || c == 0x7F || c == ';' || c == '{' || c == '}' ||
-            (previous == "-" && c == '-') || (previous == "/" && c == '*')) {
-            return std::string_view::npos;
+        if (static_cast<unsigned char>(c) < ' ' || c == 0x7F || c == ';' || c == '{' || c == '}') {
+            return Stop{Stop::Kind::Forbidden, position};
+        }
+        if ((previous == "-" && c == '-') || (previous == "/" && c == '*')) {
+            return Stop{Stop::Kind::Forbidden, position - previous.size()};
         }
         previous = character;
         position += character.size();
     }
-    return std::string_view::npos;
+    return Stop{Stop::Kind::Unclosed, opening};
 }
 
-/// The parts of a table's name as one reading sees them, or none when the text is not a table's name.
-std::optional<Parts> ReadParts(std::string_view name, std::string_view quote, Reading reading) {
+/// The parts of a table's name as one reading sees them, or where and why it sees none.
+std::variant<Parts, Stop> ReadParts(std::string_view name, std::string_view quote, Reading reading) {
     Parts parts;
     for (std::size_t position = 0;;) {
         const std::string_view rest = name.substr(position);
-        std::size_t end = std::string_view::npos;
+        std::size_t end = position;
         const bool quoted = !quote.empty() && rest.starts_with(quote);
         const bool bracketed = !quoted && rest.starts_with('[');
-        if (quoted) {
-            end = ReadEnclosed(name, position, quote, quote, reading);
-        } else if (bracketed) {
-            end = ReadEnclosed(name, position, "[", "]", reading);
+        if (quoted || bracketed) {
+            if (const auto stop = ReadEnclosed(name, end, quoted ? quote : "[", quoted ? quote : "]", reading)) {
+                return *stop;
+            }
         } else {
             end = ReadPlain(name, position, reading);
             // An empty part is a qualifier left out between two others.
             if (end == position && (parts.empty() || end == name.size())) {
-                return std::nullopt;
+                return Stop{Stop::Kind::MissingPart, position};
             }
-        }
-        if (end == std::string_view::npos) {
-            return std::nullopt;
         }
         parts.push_back({position, end, quoted || bracketed});
         if (end == name.size()) {
             return parts;
         }
         if (name[end] != '.') {
-            return std::nullopt;
+            return Stop{Stop::Kind::TextAfterName, end};
         }
         position = end + 1;
     }
@@ -129,8 +140,70 @@ std::optional<Parts> ReadParts(std::string_view name, std::string_view quote, Re
 
 /// The parts of a table's name when both readings see the same ones.
 std::optional<Parts> ReadAgreedParts(std::string_view name, std::string_view quote) {
-    std::optional<Parts> parts = ReadParts(name, quote, Reading::Characters);
-    return parts && parts == ReadParts(name, quote, Reading::Bytes) ? parts : std::nullopt;
+    auto parts = ReadParts(name, quote, Reading::Characters);
+    const Parts* const agreed = std::get_if<Parts>(&parts);
+    return agreed && parts == ReadParts(name, quote, Reading::Bytes) ? std::optional(*agreed) : std::nullopt;
+}
+
+bool HoldsBrace(std::string_view name) {
+    for (std::size_t i = 0; i < name.size(); i += CharLength(name, i)) {
+        if (name[i] == '{' || name[i] == '}') {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// The first double-byte character that a reading byte by byte takes for something else, as far as one alone does.
+std::string_view SplitCharacter(std::string_view name, std::string_view quote) {
+    std::vector<std::size_t> candidates;
+    for (std::size_t i = 0; i < name.size(); i += CharLength(name, i)) {
+        if (CharLength(name, i) == 2 && static_cast<unsigned char>(name[i + 1]) < 0x80) {
+            candidates.push_back(i);
+        }
+    }
+    for (const std::size_t candidate : candidates) {
+        // The others become letters, which read alike either way.
+        std::string alone(name);
+        for (const std::size_t other : candidates) {
+            if (other != candidate) {
+                alone.replace(other, 2, "xx");
+            }
+        }
+        if (!ReadAgreedParts(alone, quote)) {
+            return name.substr(candidate, 2);
+        }
+    }
+    return candidates.empty() ? std::string_view() : name.substr(candidates.front(), 2);
+}
+
+std::string Quoted(std::string_view text) {
+    return '"' + std::string(text) + '"';
+}
+
+std::string Described(std::string_view name, const Stop& stop) {
+    switch (stop.Why) {
+    case Stop::Kind::TextAfterName:
+        return "text follows the name (" + Quoted(name.substr(stop.At)) + ")";
+    case Stop::Kind::Forbidden:
+        switch (name[stop.At]) {
+        case ';':
+            return "\";\" is not taken, even between quotes";
+        case '-':
+            return "\"--\" is not taken, even between quotes";
+        case '/':
+            return "\"/*\" is not taken, even between quotes";
+        default:
+            return "a control character is not taken, even between quotes";
+        }
+    case Stop::Kind::Unclosed:
+        return "the quote or bracket of " + Quoted(name.substr(stop.At)) + " is not closed";
+    case Stop::Kind::MissingPart:
+        return stop.At < name.size() && name[stop.At] != '.'
+                   ? Quoted(CharacterAt(name, stop.At, Reading::Characters)) + " cannot begin a name"
+                   : "a part of the name is missing";
+    }
+    return {};
 }
 
 /// A text in upper or lower case, beyond ASCII too.
@@ -197,6 +270,25 @@ std::string WrittenPart(std::string_view part, const IdentifierRules& rules) {
 
 bool IsTableName(std::string_view name, std::string_view quote) {
     return ReadAgreedParts(name, quote).has_value();
+}
+
+std::string TableNameFault(std::string_view name, std::string_view quote) {
+    if (IsTableName(name, quote)) {
+        return {};
+    }
+    if (HoldsBrace(name)) {
+        return "it holds a brace, which a driver reads as an escape clause";
+    }
+    const auto parts = ReadParts(name, quote, Reading::Characters);
+    if (const Stop* const stop = std::get_if<Stop>(&parts)) {
+        return Described(name, *stop);
+    }
+    const std::string_view split = SplitCharacter(name, quote);
+    if (split.empty()) {
+        return "its bytes read otherwise than its characters";
+    }
+    return "in code page " + std::to_string(::GetACP()) + " the second byte of " + Quoted(split) + " is " +
+           Quoted(split.substr(1)) + ", which a data source that reads bytes takes for a character of its own";
 }
 
 bool IsPlainName(std::string_view name) {

@@ -17,6 +17,10 @@ namespace lingotrove {
 /// double-byte character can be a ']' or a quote. So the text must name the same parts both ways.
 bool IsTableName(std::string_view name, std::string_view quote);
 
+/// Why a text is no table's name, as `IsTableName` judges it: a brace, text after the name, a double-byte character
+/// whose second byte reads as another character, and the like. Empty for a table's name.
+std::string TableNameFault(std::string_view name, std::string_view quote);
+
 /// Whether a text is one plain name, as `IsTableName` reads a part.
 bool IsPlainName(std::string_view name);
 

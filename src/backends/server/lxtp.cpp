@@ -44,8 +44,14 @@ std::string StatusText(int status) {
     return known ? kStatusTexts[status] : "Unknown LXTP error";
 }
 
-int StatusOf(std::string_view reply) {
-    return StrToInt(reply.substr(0, reply.find(' ')));
+/// The status that begins a reply. Another kind of server, such as one of the web, begins with a word of its own.
+int StatusOf(std::string_view reply, const TQoWinSocket& peer) {
+    if (const std::optional<int> status = TryStrToInt(reply.substr(0, reply.find(' ')))) {
+        return *status;
+    }
+    const std::string& address = peer.Host.empty() ? peer.Address : peer.Host;
+    throw EQoLXTPError(kLxtpError, "The server at \"" + address + "\", port " + std::to_string(peer.Port) +
+                                       ", answers, but it is not a Dictionary Server");
 }
 
 }  // namespace
@@ -124,11 +130,12 @@ std::optional<LxtpReply> LxtpConnection::Receive(int timeOut) {
         }
         if (end != std::string_view::npos) {
             const std::size_t blank = text.find(' ');
-            return LxtpReply{StatusOf(text), blank == std::string::npos ? std::string() : text.substr(blank + 1)};
+            return LxtpReply{StatusOf(text, Socket),
+                             blank == std::string::npos ? std::string() : text.substr(blank + 1)};
         }
         // What does not begin like a reply is not waited for to its end. One byte alone may be a sign.
         if (text.size() > 1) {
-            StatusOf(std::string_view(text).substr(0, kLongestStatus));
+            StatusOf(std::string_view(text).substr(0, kLongestStatus), Socket);
         }
         // Bytes that keep coming do not put the deadline off, or a trickle could hold the caller for ever.
         const int left = deadline.MillisecondsLeft();

@@ -24,9 +24,18 @@ PredefinedValue Named(std::string_view name, int number) {
     return {std::string(name) + " - " + std::to_string(number), number};
 }
 
+/// A question about the dictionary leaves it as it was: one that was closed is opened for it and closed again, and one
+/// that was open stays open, in its language and with its translators and connection.
 auto OpenForScope(TQoDictionary& dictionary) {
+    const bool wasOpen = dictionary.IsOpen();
     dictionary.Open();
-    return ScopeExit([&dictionary] { dictionary.Close(); });
+    // Nor is one closed that was on its way to open, as when a handler of its opening asks.
+    const bool opened = !wasOpen && dictionary.IsOpen();
+    return ScopeExit([&dictionary, opened] {
+        if (opened) {
+            dictionary.Close();
+        }
+    });
 }
 
 /// Visits the languages from index `first` on, and none when that is -1.
@@ -43,14 +52,27 @@ std::string PrimaryLanguageName(const TQoLanguage& language) {
     return name.empty() ? language.EnglishName : name;
 }
 
-/// Tells whether the connection has a login now.
-bool AskForMissingLogin(TQoConnection& connection) {
-    return (!connection.UserName.empty() && !connection.Password.empty()) ||
-           TQoPasswordDialog().Execute(connection.UserName, connection.Password);
+/// Tells whether the dictionary has a login now.
+bool AskForMissingLogin(TQoODBCDictionary& dictionary) {
+    std::string userName = dictionary.UserName();
+    std::string password = dictionary.Password();
+    if (userName.empty() || password.empty()) {
+        if (!TQoPasswordDialog().Execute(userName, password)) {
+            return false;
+        }
+        dictionary.SetUserName(std::move(userName));
+        dictionary.SetPassword(std::move(password));
+    }
+    return true;
 }
 
-PredefinedValues ListTables(TQoConnection& connection) {
-    const ScopeExit close([&] { connection.Close(); });
+/// The tables of the data source that the dictionary names now, through a connection of their own, since the
+/// dictionary's may be open on another source, or be its only way to its tables.
+PredefinedValues ListTables(const TQoODBCDictionary& dictionary) {
+    TQoConnection connection;
+    connection.DataSource = dictionary.DataSource();
+    connection.UserName = dictionary.UserName();
+    connection.Password = dictionary.Password();
     connection.Open();
 
     // Some drivers give the columns of a row only from left to right, the order in which a braced list is made.
@@ -112,19 +134,25 @@ PredefinedValues QoListSubLanguages(TQoDictionary& dictionary) {
     return values;
 }
 
-PredefinedValues QoListRemoteDictionaries(TQoServerDictionary& dictionary) {
+PredefinedValues QoListRemoteDictionaries(const TQoServerDictionary& dictionary) {
     std::string userName = dictionary.UserName;
     std::string password = dictionary.Password;
     if (!TQoPasswordDialog().Execute(userName, password)) {
         return {};
     }
-    const ScopedValue lentUserName(dictionary.UserName, userName);
-    const ScopedValue lentPassword(dictionary.Password, password);
-    const ScopeExit logout([&] { dictionary.Logout(); });
-    dictionary.Login();
+    // A session of the list's own, so that the dictionary's, open or logged in, goes on as it was.
+    TQoServerDictionary session;
+    session.CodePage = dictionary.CodePage;
+    session.UserName = userName;
+    session.Password = password;
+    session.SetAddress(dictionary.Address());
+    session.SetPort(dictionary.Port());
+    session.Timeout = dictionary.Timeout;
+    const ScopeExit logout([&] { session.Logout(); });
+    session.Login();
 
     TStringList names;
-    dictionary.GetDictionaries(&names);
+    session.GetDictionaries(&names);
     PredefinedValues values;
     for (std::string& name : names.Lines()) {
         values.push_back({std::move(name)});
@@ -133,15 +161,14 @@ PredefinedValues QoListRemoteDictionaries(TQoServerDictionary& dictionary) {
 }
 
 PredefinedValues QoListODBCTables(TQoODBCDictionary& dictionary) {
-    TQoConnection& connection = dictionary.Connection();
-    if (!AskForMissingLogin(connection)) {
+    if (!AskForMissingLogin(dictionary)) {
         return {};
     }
     try {
-        return ListTables(connection);
+        return ListTables(dictionary);
     } catch (...) {
-        connection.UserName.clear();
-        connection.Password.clear();
+        dictionary.SetUserName({});
+        dictionary.SetPassword({});
         throw;
     }
 }

@@ -155,48 +155,75 @@ TEST_F(OdbcDictionary, RefusesMoreThanATableNameBeforeItSendsAStatement) {
         statements.erase(statements.begin(), statements.begin() + static_cast<std::ptrdiff_t>(before));
         return statements;
     };
-    for (const auto& [property, field, value] : {
-             std::tuple{"TableName", &Self::TableName, "Texts; DROP TABLE Languages"},
-             {"LanguageTableName", &Self::LanguageTableName, "Languages -- the native one first"},
-             {"LocaleTableName", &Self::LocaleTableName, "Texts WHERE 1 = 0"},
-             {"TableName", &Self::TableName, R"("Texts)"},
-             {"LanguageTableName", &Self::LanguageTableName, R"("{fn user()}")"},
-             {"TableName", &Self::TableName, "[{oj Texts}]"},
+    for (const auto& [property, field, value, reason] : {
+             std::tuple{"TableName", &Self::TableName, "Texts; DROP TABLE Languages",
+                        R"(text follows the name ("; DROP TABLE Languages"))"},
+             {"LanguageTableName", &Self::LanguageTableName, "Languages -- the native one first",
+              R"(text follows the name (" -- the native one first"))"},
+             {"LocaleTableName", &Self::LocaleTableName, "Texts WHERE 1 = 0",
+              R"(text follows the name (" WHERE 1 = 0"))"},
+             {"TableName", &Self::TableName, R"("Texts)", R"(the quote or bracket of ""Texts" is not closed)"},
+             {"LanguageTableName", &Self::LanguageTableName, R"("{fn user()}")",
+              "it holds a brace, which a driver reads as an escape clause"},
+             {"TableName", &Self::TableName, "[{oj Texts}]",
+              "it holds a brace, which a driver reads as an escape clause"},
          }) {
         dictionary.Close();
         dictionary.TableName = "Texts";
         dictionary.LanguageTableName = "Languages";
         dictionary.LocaleTableName = "";
         dictionary.*field = value;
-        EXPECT_RAISES(dictionary.Open(), Exception, std::string(property) + R"( is not a table name: ")" + value + '"');
+        EXPECT_RAISES(dictionary.Open(), Exception,
+                      std::string(property) + " \"" + value + "\" is not a table name: " + reason);
         EXPECT_FALSE(dictionary.IsOpen());
+    }
+    // Only the locales may be left out.
+    for (const auto& [property, field] :
+         {std::pair{"TableName", &Self::TableName}, {"LanguageTableName", &Self::LanguageTableName}}) {
+        dictionary.TableName = "Texts";
+        dictionary.LanguageTableName = "Languages";
+        dictionary.*field = " ";
+        EXPECT_RAISES(dictionary.Open(), Exception, std::string(property) + " is empty, and it must name a table");
     }
     EXPECT_THAT(sent(), IsEmpty());
 
     dictionary.TableName = "Texts";
+    dictionary.LanguageTableName = "Languages";
     dictionary.Open();
     EXPECT_THAT(sent(), Contains("SELECT * FROM Texts"));
     dictionary.TableName = "Texts WHERE Native = 'Open' OR Native = ?";
     EXPECT_RAISES(dictionary.Translate("Open"), Exception,
-                  R"(TableName is not a table name: "Texts WHERE Native = 'Open' OR Native = ?")");
+                  R"(TableName "Texts WHERE Native = 'Open' OR Native = ?" is not a table name: text follows the name)"
+                  R"( (" WHERE Native = 'Open' OR Native = ?"))");
     EXPECT_THAT(sent(), Not(Contains(HasSubstr("OR"))));
 }
 
 using OdbcDictionaryCp932 = OdbcDictionary;
 
 TEST_F(OdbcDictionaryCp932, OpensANameThatReadsAlikeByteByByteAndNoOther) {
-    // The second byte of this katakana is ']', so SQLite would read a table "[\x83]" and then a second query.
+    // The second byte of the katakana is ']', so SQLite would read a table "[\x83]" and then a second query. That of
+    // the ideograph is '\\', the refusal met most often, which ends a plain name read byte by byte.
     const std::string katakana = "\x83\x5D";
-    source.Execute({"CREATE TABLE \"" + katakana + "\" (Native, Finnish, German)"});
-    const std::string forged = "[" + katakana + " UNION SELECT * FROM [Secret]";
-    dictionary.SetLanguage(0);
-    dictionary.TableName = forged;
-    EXPECT_RAISES(dictionary.Open(), Exception, R"(TableName is not a table name: ")" + forged + '"');
+    const std::string ideograph = "\x95\x5C";
+    dictionary.CheckLevel = qoclNone;
+    for (const auto& [table, refused, second] : {
+             std::tuple{katakana, "[" + katakana + " UNION SELECT * FROM [Secret]", "]"},
+             {ideograph, ideograph, "\\"},
+         }) {
+        dictionary.Close();
+        source.Execute({"CREATE TABLE \"" + table + "\" (Native, Finnish, German)",
+                        "INSERT INTO \"" + table + "\" VALUES ('Open', 'Avaa', 'Auf')"});
+        dictionary.TableName = refused;
+        EXPECT_RAISES(dictionary.Open(), Exception,
+                      "TableName \"" + refused + "\" is not a table name: in code page 932 the second byte of \"" +
+                          table + "\" is \"" + second +
+                          "\", which a data source that reads bytes takes for a character of its own");
 
-    dictionary.TableName = '"' + katakana + '"';
-    dictionary.Open();
-    EXPECT_TRUE(dictionary.IsOpen());
-    EXPECT_THAT(source.Statements(), Contains("SELECT * FROM \"" + katakana + '"'));
+        dictionary.TableName = '"' + table + '"';
+        dictionary.Open();
+        EXPECT_EQ(dictionary.Translate("Open"), "Avaa");
+        EXPECT_THAT(source.Statements(), Contains("SELECT * FROM \"" + table + '"'));
+    }
 }
 
 TEST_F(OdbcDictionary, SavesItsSettingsButNotThePassword) {

@@ -65,6 +65,46 @@ TEST(TableNames, AreNamesInPartsAndNothingAfterThem) {
     ExpectJudged("", {"Texts", "[Old Texts]"}, {R"("Old Texts")"});
 }
 
+TEST(TableNames, SayWhyTheyAreRefused) {
+    constexpr const char* kBrace = "it holds a brace, which a driver reads as an escape clause";
+    for (const auto& [name, fault] : {
+             std::pair{"main.\"Old Texts\"", ""},
+             {"Texts; DROP TABLE Languages", R"(text follows the name ("; DROP TABLE Languages"))"},
+             {R"("Te"xts)", R"(text follows the name ("xts"))"},
+             {"[{oj Texts}]", kBrace},
+             {"{fn user()}", kBrace},
+             {"Texts{", kBrace},
+             {R"("a;b")", R"(";" is not taken, even between quotes)"},
+             {"[a -- b]", R"("--" is not taken, even between quotes)"},
+             {"[a/*b*/]", R"("/*" is not taken, even between quotes)"},
+             {"\"a\tb\"", "a control character is not taken, even between quotes"},
+             {R"(main."Texts)", R"(the quote or bracket of ""Texts" is not closed)"},
+             {"Texts.", "a part of the name is missing"},
+             {"$Texts", R"("$" cannot begin a name)"},
+         }) {
+        EXPECT_EQ(TableNameFault(name, "\""), fault) << name;
+    }
+}
+
+TEST(TableNamesCp932, SayWhichCharacterReadsOtherwiseByteByByte) {
+    // The second byte of these is '\\', which ends a plain name read byte by byte but is harmless between quotes.
+    const std::string table = "\x95\x5C";
+    const std::string katakana = "\x83\x5C";
+    const std::string bracket = "\x83\x5D";
+    const auto splits = [](const std::string& character, const char* second) {
+        return "in code page 932 the second byte of \"" + character + "\" is \"" + second +
+               "\", which a data source that reads bytes takes for a character of its own";
+    };
+    for (const auto& [name, fault] : {
+             std::pair{table, splits(table, "\\")},
+             {'"' + table + '"', std::string()},
+             {'"' + katakana + "\"." + table, splits(table, "\\")},
+             {"[" + bracket + " UNION SELECT * FROM [Secret]", splits(bracket, "]")},
+         }) {
+        EXPECT_EQ(TableNameFault(name, "\""), fault) << name;
+    }
+}
+
 TEST(TableNamesCp932, NameTheSamePartsReadByCharactersOrByBytes) {
     // The second byte of these katakana is 'A', ']', '`', '{' and '}', and that of the ideographic space '@'.
     const std::string plain = "\x83\x41";

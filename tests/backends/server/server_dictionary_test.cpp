@@ -203,14 +203,17 @@ TEST_F(ServerDictionary, ReportsWhatTheServerRefusesAndStaysUsable) {
 
 TEST_F(ServerDictionary, DropsTheConnectionAfterABrokenReply) {
     using enum LxtpServer::Then;
+    const std::string notADictionaryServer = "The server at \"127.0.0.1\", port " + std::to_string(server.Port()) +
+                                             ", answers, but it is not a Dictionary Server";
     const std::tuple<std::string, LxtpServer::Then, std::string> kCases[]{
         {"0 1|Half a transl", StayConnected, kBrokenReply},
         {"0 1|Half a transl", HangUp, kBrokenReply},
         {"", HangUp, kBrokenReply},
         {"0 1|One\0"s + "0 1|Two\0"s, StayConnected, kBrokenReply},
-        {"OK 1|Avaa\0"s, StayConnected, "'OK' is not a valid integer value"},
-        {"HTTP/1.1 400 Bad Request\r\n", StayConnected, "'HTTP/1.1' is not a valid integer value"},
-        {"Hi", StayConnected, "'Hi' is not a valid integer value"},
+        {"OK 1|Avaa\0"s, StayConnected, notADictionaryServer},
+        {"HTTP/1.1 400 Bad Request\r\n", StayConnected, notADictionaryServer},
+        {"HTTP/1.1 400 Bad Request\r\n", HangUp, notADictionaryServer},
+        {"Hi", StayConnected, notADictionaryServer},
     };
     for (const auto& [bytes, then, message] : kCases) {
         SCOPED_TRACE(bytes);
@@ -221,6 +224,13 @@ TEST_F(ServerDictionary, DropsTheConnectionAfterABrokenReply) {
         EXPECT_RAISES(dictionary.Translate("Open"), EQoSocketError, kNotLoggedIn);
         dictionary.Close();
     }
+
+    // Another kind of server says so at once, whatever the dictionary asks first.
+    server.Send("LOGIN", "HTTP/1.1 400 Bad Request\r\nContent-Length: 0\r\n\r\n", HangUp);
+    EXPECT_RAISES(dictionary.Open(), EQoLXTPError, notADictionaryServer);
+    EXPECT_FALSE(dictionary.IsOpen());
+    EXPECT_RAISES(dictionary.Login(), EQoLXTPError, notADictionaryServer);
+    EXPECT_RAISES(dictionary.GetDictionaries(nullptr), EQoSocketError, kNotLoggedIn);
 }
 
 TEST_F(ServerDictionary, GivesUpOnASilentServer) {

@@ -63,6 +63,14 @@ TEST_F(ServerDictionaryControl, ReportsASilentServerAndOpensAgain) {
     EXPECT_EQ(dictionary.Call("Translate", "Open"), "Avaa");
 }
 
+TEST_F(ServerDictionaryControl, SaysThatAServerOfAnotherKindIsNotADictionaryServer) {
+    server.Send("LOGIN", "HTTP/1.1 400 Bad Request\r\nContent-Length: 0\r\n\r\n", LxtpServer::Then::HangUp);
+    EXPECT_EQ(MessageOf([&] { dictionary.Call("Open"); }), "The server at \"127.0.0.1\", port " +
+                                                               std::to_string(server.Port()) +
+                                                               ", answers, but it is not a Dictionary Server: 46");
+    EXPECT_EQ(dictionary.Call("IsOpen"), false);
+}
+
 TEST(ODBCDictionaryControl, TranslatesFromTablesOnceTheyAreNamedRight) {
     const SqliteSource source;
     source.AddLanguages();
@@ -71,9 +79,17 @@ TEST(ODBCDictionaryControl, TranslatesFromTablesOnceTheyAreNamedRight) {
 
     const Value dictionary = CreateObject("QoODBCDictionary.Ctrl");
     dictionary.Put("Datasource", source.Name());
-    dictionary.Put("TableName", "Missing");
     dictionary.Put("LanguageTableName", "Languages");
     dictionary.Put("Language", 2);
+    for (const auto& [name, message] : {
+             std::pair{"", "TableName is empty, and it must name a table: 46"},
+             {"Texts WHERE 1 = 1", R"(TableName "Texts WHERE 1 = 1" is not a table name: text follows the name)"
+                                   R"( (" WHERE 1 = 1"): 46)"},
+         }) {
+        dictionary.Put("TableName", name);
+        EXPECT_EQ(MessageOf([&] { dictionary.Call("Open"); }), message);
+    }
+    dictionary.Put("TableName", "Missing");
     EXPECT_THAT(MessageOf([&] { dictionary.Call("Open"); }),
                 testing::AllOf(testing::HasSubstr("Missing"), testing::EndsWith(": 46")));
 

@@ -12,15 +12,24 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 using testing::StartsWith;
 
 /// A dictionary control on a form in design mode, as a property browser sees it.
 class ValueLists : public testing::Test {
 protected:
-    const ActiveXControl& Place(const std::string& kind) {
+    ActiveXControl& Place(const std::string& kind) {
         m_form.SetDesigning(true);
-        m_control = &m_form.Embed("Qo" + kind + "Dictionary.Ctrl", kind);
-        return *m_control;
+        ActiveXControl& control = m_form.Embed("Qo" + kind + "Dictionary.Ctrl", kind);
+        m_control = &control;
+        return control;
+    }
+
+    /// Binds a translator in run mode, and goes back to design mode.
+    void BindTranslator() {
+        m_form.SetDesigning(false);
+        m_form.Embed("QoTranslator.Ctrl", "Translator").Call("Translate");
+        m_form.SetDesigning(true);
     }
 
     std::vector<std::string> Offered(DISPID id) const {
@@ -94,6 +103,33 @@ TEST_F(ValueLists, OfferTheLanguagesOfADictionaryAndLeaveItClosed) {
     EXPECT_EQ(dictionary.Call("IsOpen"), false);
 }
 
+TEST_F(ValueLists, LeaveAnOpenDictionaryOpenInItsLanguageWithItsTranslators) {
+    const TemporaryFolder folder;
+    ActiveXControl& dictionary = Place("Binary");
+    dictionary.Put("FileName", WriteSampleLxd(folder));
+    dictionary.Put("Language", 1);
+    dictionary.Call("Open");
+    BindTranslator();
+    ASSERT_EQ(dictionary.Call("TranslatorCount"), 1);
+    int changes = 0;
+    dictionary.On("OnLanguageChange", [&] { ++changes; }).On("OnLocaleChange", [&] { ++changes; });
+
+    for (const DISPID id : {kLanguage, kPrimaryLanguage, kSubLanguage}) {
+        EXPECT_THAT(Offered(id), Not(IsEmpty()));
+        Chosen(id, 1);
+        EXPECT_EQ(dictionary.Call("IsOpen"), true) << id;
+    }
+    EXPECT_THAT(Offered(kSubLanguage), ElementsAre("0 - Neutral", "Finland - 1"));
+    EXPECT_EQ(std::tuple(dictionary.Get("Language"), dictionary.Call("ActiveLanguage")), std::tuple(1, 1));
+    EXPECT_EQ(dictionary.Call("TranslatorCount"), 1);
+    EXPECT_EQ(dictionary.Call("Translate", "Open"), "Avaa");
+    EXPECT_EQ(changes, 0);
+
+    dictionary.Call("Close");
+    EXPECT_THAT(Offered(kLanguage), Not(IsEmpty()));
+    EXPECT_EQ(dictionary.Call("IsOpen"), false);
+}
+
 TEST_F(ValueLists, OfferTheDictionariesOfAServerAfterALoginThatIsNotKept) {
     LxtpServer server;
     server.Answer("GET DICTIONARIES", "0 Shop|a|b|Office|c|d");
@@ -121,6 +157,18 @@ TEST_F(ValueLists, OfferTheDictionariesOfAServerAfterALoginThatIsNotKept) {
     }
     dictionary.Call("Login");
     EXPECT_THAT(server.TakeRequests(), ElementsAre(StartsWith("LOGIN 10|ann|stored|")));
+
+    // The list has a session of its own, and the dictionary's goes on.
+    dictionary.Call("Logout");
+    server.AddTranslation(1, "Open", "Avaa");
+    dictionary.Put("Language", 1);
+    dictionary.Call("Open");
+    {
+        const OnNextWindow user = LogIn("bob", "typed");
+        EXPECT_THAT(Offered(kRemoteDictionaryName), ElementsAre("Shop", "Office"));
+    }
+    EXPECT_EQ(dictionary.Call("IsOpen"), true);
+    EXPECT_EQ(dictionary.Call("Translate", "Open"), "Avaa");
 }
 
 TEST_F(ValueLists, OfferDataSourcesAndTheirTablesAndKeepALoginThatWorks) {
@@ -158,6 +206,33 @@ TEST_F(ValueLists, OfferDataSourcesAndTheirTablesAndKeepALoginThatWorks) {
     dictionary.Put("Datasource", "Unknown");
     EXPECT_EQ(FailureOf([&] { Offered(kLocaleTableName); }).Result, E_POINTER);
     EXPECT_EQ(dictionary.Get("UserName"), "");
+}
+
+TEST_F(ValueLists, OfferTheTablesOfTheSourceNamedNowAndLeaveAnOpenDictionarysConnection) {
+    const SqliteSource open;
+    const SqliteSource other;
+    open.AddLanguages();
+    open.Execute({"CREATE TABLE words (Native, Finnish, German)", "INSERT INTO words VALUES ('Open', 'Avaa', 'Auf')"});
+    other.Execute({"CREATE TABLE first_only (a)", "CREATE TABLE second_only (a)", "CREATE TABLE third_only (a)"});
+    const ActiveXControl& dictionary = Place("ODBC");
+    dictionary.Put("Datasource", open.Name());
+    dictionary.Put("UserName", "ann");
+    dictionary.Put("Password", "stored");
+    dictionary.Put("TableName", "words");
+    dictionary.Put("LanguageTableName", "Languages");
+    dictionary.Put("Language", 1);
+    dictionary.Call("Open");
+
+    dictionary.Put("Datasource", other.Name());
+    EXPECT_THAT(Offered(kTableName), ElementsAre(R"("first_only")", R"("second_only")", R"("third_only")"));
+    EXPECT_EQ(dictionary.Call("IsOpen"), true);
+    EXPECT_EQ(dictionary.Call("Translate", "Open"), "Avaa");
+
+    // A line stands for what it showed, whatever the catalogue holds by the time it is picked.
+    other.Execute({"DROP TABLE first_only", "CREATE TABLE zz_new (a)"});
+    EXPECT_EQ(Chosen(kTableName, 1), R"("second_only")");
+    EXPECT_EQ(Chosen(kTableName, 0), R"("first_only")");
+    EXPECT_EQ(dictionary.Call("Translate", "Open"), "Avaa");
 }
 
 }  // namespace
