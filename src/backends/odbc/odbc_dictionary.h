@@ -38,8 +38,6 @@ public:
     const std::string& Password() const { return m_connection.Password; }
     void SetPassword(std::string password) { m_connection.Password = std::move(password); }
 
-    TQoConnection& Connection() { return m_connection; }
-
 private:
     using TableField = std::string TQoCustomDatabaseDictionary::*;
 
