@@ -56,9 +56,14 @@ void TQoDictionary::Open() {
     const Weak self(this);
     try {
         m_phase = Phase::Opening;
-        m_languageAtOpen = m_language;
-        ActivateRequested();
-        m_phase = Phase::Open;
+        // Open already while it reloads, as a server dictionary must be to be told of its language.
+        Switch(
+            [this] {
+                m_languageAtOpen = m_language;
+                ActivateRequested();
+                m_phase = Phase::Open;
+            },
+            {.Language = true, .Locale = true});
         Changed(true, true);
     } catch (...) {
         if (self) {
@@ -85,15 +90,16 @@ void TQoDictionary::SetLanguage(int language) {
     if (m_language == language) {
         return;
     }
-    const int previousLocale = m_active.Locale;
-    Switch([&] {
-        m_language = language;
-        ActivateLanguage(language);
-        if (Binding == qobiLocaleToLanguage) {
-            ActivateLocale(m_active.LanguageData->GetLCID());
-        }
-    });
-    Changed(true, m_active.Locale != previousLocale);
+    const Change change = Switch(
+        [&] {
+            m_language = language;
+            ActivateLanguage(language);
+            if (Binding == qobiLocaleToLanguage) {
+                ActivateLocale(m_active.LanguageData->GetLCID());
+            }
+        },
+        {.Language = true});
+    Changed(change.Language, change.Locale);
 }
 
 void TQoDictionary::SetLocale(int locale) {
@@ -105,15 +111,16 @@ void TQoDictionary::SetLocale(int locale) {
         return;
     }
     const auto keepAlive = KeepAlive();
-    const int previousLanguage = m_active.Language;
-    Switch([&] {
-        m_locale = locale;
-        ActivateLocale(locale);
-        if (Binding == qobiLanguageToLocale) {
-            ActivateLanguageOfLocale();
-        }
-    });
-    Changed(m_active.Language != previousLanguage, true);
+    const Change change = Switch(
+        [&] {
+            m_locale = locale;
+            ActivateLocale(locale);
+            if (Binding == qobiLanguageToLocale) {
+                ActivateLanguageOfLocale();
+            }
+        },
+        {.Locale = true});
+    Changed(change.Language, change.Locale);
 }
 
 void TQoDictionary::SynchronizeLocale() {
@@ -121,9 +128,8 @@ void TQoDictionary::SynchronizeLocale() {
         return;
     }
     const auto keepAlive = KeepAlive();
-    const int previous = m_active.Locale;
-    Switch([&] { ActivateLocale(m_active.LanguageData->GetDefaultLCID()); });
-    if (m_active.Locale != previous) {
+    if (const Change change = Switch([&] { ActivateLocale(m_active.LanguageData->GetDefaultLCID()); }, {});
+        change.Locale) {
         Changed(false, true);
     }
 }
@@ -133,24 +139,33 @@ void TQoDictionary::SynchronizeLanguage() {
         return;
     }
     const auto keepAlive = KeepAlive();
-    const int previous = m_active.Language;
-    Switch([&] { ActivateLanguage(LocaleToLanguage(m_active.Locale)); });
-    if (m_active.Language != previous) {
+    if (const Change change = Switch([&] { ActivateLanguage(LocaleToLanguage(m_active.Locale)); }, {});
+        change.Language) {
         Changed(true, false);
     }
 }
 
-void TQoDictionary::Switch(const std::function<void()>& activate) {
-    // What was asked for goes back too, so that asking again is refused again.
+TQoDictionary::Change TQoDictionary::Switch(const std::function<void()>& activate, Change forced) {
+    // What was asked for goes back too, so that asking again tries again.
     Activation before = m_active;
     const int language = m_language;
     const int locale = m_locale;
+    const int languageAtOpen = m_languageAtOpen;
+    const TQoContextType contextType = ContextType;
     try {
         activate();
+        const Change change{.Language = forced.Language || m_active.Language != before.Language,
+                            .Locale = forced.Locale || m_active.Locale != before.Locale};
+        if (change.Language || change.Locale) {
+            Reload(change.Language, change.Locale);
+        }
+        return change;
     } catch (...) {
         m_active = std::move(before);
         m_language = language;
         m_locale = locale;
+        m_languageAtOpen = languageAtOpen;
+        ContextType = contextType;
         throw;
     }
 }
@@ -159,9 +174,12 @@ void TQoDictionary::ActivateRequested() {
     if (Binding == qobiLanguageToLocale) {
         ActivateLocale(m_locale);
         ActivateLanguageOfLocale();
+    } else if (Binding == qobiLocaleToLanguage) {
+        ActivateLanguage(m_language);
+        ActivateLocale(m_active.LanguageData->GetLCID());
     } else {
         ActivateLanguage(m_language);
-        ActivateLocale(Binding == qobiLocaleToLanguage ? m_active.LanguageData->GetLCID() : m_locale);
+        ActivateLocale(m_locale);
     }
 }
 

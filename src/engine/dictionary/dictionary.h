@@ -47,8 +47,8 @@ public:
     virtual bool CanBeOpened() { return true; }
     bool IsOpen() const { return m_phase == Phase::Open; }
 
-    /// What is asked for: stored while the dictionary is closed, and activated at once while it is open. A language
-    /// or locale that the check level refuses then changes nothing, and nobody is told.
+    /// What is asked for: stored while the dictionary is closed, and activated at once while it is open. A change
+    /// that fails, for whatever reason, then changes nothing, and nobody is told.
     int Language() const { return m_language; }
     void SetLanguage(int language);
     int Locale() const { return m_locale; }
@@ -178,6 +178,10 @@ public:
     TNotifyEvent OnLocaleChange;
 
 protected:
+    /// Reads what a new language or locale needs, before anybody is told of it. Should it fail, the dictionary is put
+    /// back as it was, so an override keeps its own data until it has read all of the new.
+    virtual void Reload(bool /*languageChanged*/, bool /*localeChanged*/) {}
+
     /// Applies a new locale, then tells the translators and last the handlers, any of which may close or destroy the
     /// dictionary. An override does its own work first.
     virtual void Changed(bool languageChanged, bool localeChanged);
@@ -195,9 +199,16 @@ private:
         std::shared_ptr<TQoLocale> LocaleData = std::make_shared<TQoLocale>();
     };
 
+    /// Which of the two a change has changed.
+    struct Change {
+        bool Language = false;
+        bool Locale = false;
+    };
+
     void ActivateRequested();
-    /// Runs `activate`, and puts back what it changed when it fails.
-    void Switch(const std::function<void()>& activate);
+    /// Runs `activate` and then `Reload`, and puts back all that either changed when one of them fails. What `forced`
+    /// names counts as changed even where the index or the identifier stays.
+    Change Switch(const std::function<void()>& activate, Change forced);
     void ActivateLanguage(int language);
     void ActivateLocale(int locale);
     void ActivateLanguageOfLocale();

@@ -1,3 +1,8 @@
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
 #include <gmock/gmock.h>
 
 #include "end_to_end/dictionaries/fixtures.h"
@@ -162,6 +167,68 @@ TEST_F(DictionaryControl, RefusesWrongCalls) {
         EXPECT_EQ(FailureOf([&] { dictionary.Call("GetSubLanguages", noLanguage, false); }).Result,
                   DISP_E_TYPEMISMATCH);
     }
+}
+
+class FileDictionaryControl : public testing::Test {
+protected:
+    FileDictionaryControl() {
+        dictionary.Put("LanguageFileName", folder.Write("languages.txt",
+                                                        "Native\tNative\t0\t\t0\t\t\t\t\t1252\n"
+                                                        "French\tFran\xE7\x61is\t12\t\t1\t\t\t\t\t1252\n"
+                                                        "German\tDeutsch\t7\t\t1\t\t\t\t\t1252\n"
+                                                        "Russian\tRusskij\t25\t\t1\t\t\t\t\t1251\n"));
+        dictionary.Put("FileName", texts);
+        dictionary.Put("Language", 1);
+        dictionary.Call("Open");
+        dictionary.On("OnLanguageChange", [&] { events += "language "; }).On("OnLocaleChange", [&] {
+            events += "locale ";
+        });
+    }
+
+    /// What the host sees of the language and locale in effect.
+    auto State() {
+        return std::tuple(dictionary.Get("Language").Int(), dictionary.Call("ActiveLanguage").Int(),
+                          dictionary.Call("LanguageData").Get("EnglishName").Text(),
+                          dictionary.Call("LanguageLocale").Int(), dictionary.Get("Locale").Int(),
+                          dictionary.Call("LocaleData").Get("CurrencyString").Text(),
+                          dictionary.Call("Translate", "Open").Text(), ::GetThreadLocale());
+    }
+
+    TemporaryFolder folder;
+    const std::string texts = folder.Write("texts.txt", "Open\tOuvrir\tOeffnen\tOtkryt\n");
+    Form form{"frmShop"};
+    ActiveXControl& dictionary = form.Embed("QoFileDictionary.Ctrl", "Dictionary");
+    std::string events;
+};
+
+TEST_F(FileDictionaryControl, ALanguageWhoseTextsAreAwayForAMomentChangesNothingAndIsTriedAgain) {
+    const auto before = State();
+    ASSERT_EQ(std::get<6>(before), "Ouvrir");
+    const std::string away = folder.PathOf("away.txt");
+    ASSERT_TRUE(::MoveFileA(texts.c_str(), away.c_str()));
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        EXPECT_EQ(MessageOf([&] { dictionary.Put("Language", 2); }),
+                  "Translation file \"" + texts + "\" not found: 25");
+        EXPECT_EQ(State(), before) << "attempt " << attempt;
+    }
+    ASSERT_TRUE(::MoveFileA(away.c_str(), texts.c_str()));
+    EXPECT_EQ(events, "");
+    dictionary.Put("Language", 2);
+    EXPECT_EQ(dictionary.Call("Translate", "Open"), "Oeffnen");
+    EXPECT_EQ(events, "language locale ");
+}
+
+TEST_F(FileDictionaryControl, ARefusedOpenLeavesWhatTheLastOpenLeft) {
+    dictionary.Call("Close");
+    const auto before = State();
+    dictionary.Put("Language", 3);
+    EXPECT_EQ(MessageOf([&] { dictionary.Call("Open"); }), "Russian is not supported by the code page: 46");
+    EXPECT_EQ(dictionary.Call("IsOpen"), false);
+    EXPECT_EQ(State(),
+              std::tuple_cat(std::tuple(3), std::apply([](int, auto... rest) { return std::tuple(rest...); }, before)));
+    dictionary.Put("Euro", 2);
+    EXPECT_EQ(dictionary.Call("QoFormat").Get("CurrencyString"), std::get<5>(before));
+    EXPECT_EQ(events, "");
 }
 
 TEST_F(DictionaryControl, ServesAScript) {
