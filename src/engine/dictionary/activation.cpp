@@ -6,7 +6,9 @@
 
 #include "engine/dictionary/dictionary.h"
 #include "engine/text/code_pages.h"
+#include "platform/base/decimal.h"
 #include "platform/base/guard.h"
+#include "platform/base/locale_info.h"
 
 namespace lingotrove {
 namespace {
@@ -40,6 +42,16 @@ int NativeLocaleOf(int codePage) {
 /// The preferred locale when it is one of the same language, and otherwise the other.
 int QoPreferSameLanguage(int preferred, int other) {
     return QoGetPrimaryFromLocale(preferred) == QoGetPrimaryFromLocale(other) ? preferred : other;
+}
+
+/// Known, though perhaps without an ANSI code page and so without a record.
+bool IsKnownToSystem(int locale) {
+    return !GetLocaleText(locale, LOCALE_SENGLANGUAGE).empty();
+}
+
+/// An identifier as a host may have written it, and as it reads in hexadecimal.
+std::string NameOf(int locale) {
+    return std::to_string(locale) + " (0x" + ZeroPadded(static_cast<unsigned>(locale), 4, 16) + ")";
 }
 
 bool NeedsNoCodePage(const TQoLanguage& language) {
@@ -114,13 +126,27 @@ void TQoDictionary::SetLocale(int locale) {
     const Change change = Switch(
         [&] {
             m_locale = locale;
-            ActivateLocale(locale);
+            ActivateLocale(locale, true);
             if (Binding == qobiLanguageToLocale) {
                 ActivateLanguageOfLocale();
             }
         },
         {.Locale = true});
     Changed(change.Language, change.Locale);
+}
+
+void TQoDictionary::SetPrimaryLanguage(int primary) {
+    if (primary < 0 || primary > kMaxPrimaryLanguage) {
+        throw ERangeError("Primary language " + std::to_string(primary) + " is out of range");
+    }
+    SetLocale(QoMakeLangID(primary, SubLanguage()));
+}
+
+void TQoDictionary::SetSubLanguage(int sub) {
+    if (sub < 0 || sub > kMaxSubLanguage) {
+        throw ERangeError("Sub-language " + std::to_string(sub) + " is out of range");
+    }
+    SetLocale(QoMakeLangID(PrimaryLanguage(), sub));
 }
 
 void TQoDictionary::SynchronizeLocale() {
@@ -172,14 +198,14 @@ TQoDictionary::Change TQoDictionary::Switch(const std::function<void()>& activat
 
 void TQoDictionary::ActivateRequested() {
     if (Binding == qobiLanguageToLocale) {
-        ActivateLocale(m_locale);
+        ActivateLocale(m_locale, true);
         ActivateLanguageOfLocale();
     } else if (Binding == qobiLocaleToLanguage) {
         ActivateLanguage(m_language);
         ActivateLocale(m_active.LanguageData->GetLCID());
     } else {
         ActivateLanguage(m_language);
-        ActivateLocale(m_locale);
+        ActivateLocale(m_locale, true);
     }
 }
 
@@ -238,10 +264,13 @@ void TQoDictionary::ReadActiveLanguage(int index) {
     m_active.LanguageData = std::move(language);
 }
 
-void TQoDictionary::ActivateLocale(int locale) {
+void TQoDictionary::ActivateLocale(int locale, bool asked) {
     const int resolved = ResolveLocale(locale);
     auto data = std::make_shared<TQoLocale>();
-    GetLocaleDataById(resolved, *data);
+    // A mistyped identifier would give empty settings, with which every number and date comes out wrong.
+    if (!GetLocaleDataById(resolved, *data) && asked && !IsKnownToSystem(resolved)) {
+        throw EQoLingo("The locale " + NameOf(locale) + " is known neither to the dictionary nor to the system");
+    }
     m_active.Locale = resolved;
     m_active.LocaleData = std::move(data);
 

@@ -48,15 +48,16 @@ public:
     bool IsOpen() const { return m_phase == Phase::Open; }
 
     /// What is asked for: stored while the dictionary is closed, and activated at once while it is open. A change
-    /// that fails, for whatever reason, then changes nothing, and nobody is told.
+    /// that fails, for whatever reason, then changes nothing, and nobody is told. A locale that neither the dictionary
+    /// nor the system knows is refused at every check level, and a part of a locale outside its bits at once.
     int Language() const { return m_language; }
     void SetLanguage(int language);
     int Locale() const { return m_locale; }
     void SetLocale(int locale);
     int PrimaryLanguage() const { return QoGetPrimaryFromLocale(m_locale); }
-    void SetPrimaryLanguage(int primary) { SetLocale(QoMakeLangID(primary, SubLanguage())); }
+    void SetPrimaryLanguage(int primary);
     int SubLanguage() const { return QoGetSubFromLocale(m_locale); }
-    void SetSubLanguage(int sub) { SetLocale(QoMakeLangID(PrimaryLanguage(), sub)); }
+    void SetSubLanguage(int sub);
 
     /// Also sets the library-wide Euro mode and currency symbol.
     TQoEuro Euro() const { return m_euro; }
@@ -210,7 +211,8 @@ private:
     /// names counts as changed even where the index or the identifier stays.
     Change Switch(const std::function<void()>& activate, Change forced);
     void ActivateLanguage(int language);
-    void ActivateLocale(int locale);
+    /// A locale that is asked for by its identifier must be known.
+    void ActivateLocale(int locale, bool asked = false);
     void ActivateLanguageOfLocale();
     int ResolveLanguage(int language);
     void ReadActiveLanguage(int index);
