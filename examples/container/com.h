@@ -24,8 +24,9 @@ public:
     explicit ComError(HRESULT result, const std::string& description = {});
 
     HRESULT Result;
-    /// The wCode and the source of the EXCEPINFO that came with DISP_E_EXCEPTION.
+    /// The wCode, the scode and the source of the EXCEPINFO that came with DISP_E_EXCEPTION.
     int Code = 0;
+    HRESULT ExceptionResult = S_OK;
     std::string Source;
 };
 

@@ -26,6 +26,7 @@ ComError ErrorOf(HRESULT result, const EXCEPINFO& details) {
     ComError error(result, TakeString(details.bstrDescription));
     error.Source = TakeString(details.bstrSource);
     error.Code = details.wCode;
+    error.ExceptionResult = details.scode;
     return error;
 }
 

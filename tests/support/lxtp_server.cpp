@@ -141,13 +141,14 @@ bool LxtpServer::Deliver(SOCKET socket, const Script& script) const {
 LxtpServer::Script LxtpServer::ScriptFor(const std::string& request, Client& client) {
     const std::scoped_lock lock(m_mutex);
     m_requests.push_back(request);
-    if (request.starts_with("SET LANGUAGE ")) {
+    const auto scripted =
+        std::ranges::find_if(m_scripts, [&](const Script& each) { return request.starts_with(each.start); });
+    // A language that the server refuses is not the client's.
+    if (request.starts_with("SET LANGUAGE ") && (scripted == m_scripts.end() || scripted->bytes.starts_with('0'))) {
         client.language = std::stoi(request.substr(request.rfind(' ')));
     }
-    for (const Script& script : m_scripts) {
-        if (request.starts_with(script.start)) {
-            return script;
-        }
+    if (scripted != m_scripts.end()) {
+        return *scripted;
     }
 
     std::string reply;

@@ -10,9 +10,11 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 #include "activex/automation/com_errors.h"
 #include "activex/automation/variant.h"
+#include "platform/base/set.h"
 
 namespace lingotrove {
 
@@ -104,9 +106,43 @@ struct Parameter<std::optional<T>> {
 template <typename T>
 using ParameterOf = Parameter<std::remove_cvref_t<T>>;
 
+/// The value of a put, which is read as any argument is.
 template <typename T>
+struct PutValue : Parameter<T> {};
+
+/// A number that is no member of its enumeration, or that its type cannot hold, is refused as containers refuse an
+/// invalid property value, so that it neither wraps round nor stands for a member that there is not.
+template <OleInteger T>
+requires(NamedEnum<T> || sizeof(T) < sizeof(int)) struct PutValue<T> {
+    using Value = T;
+    static constexpr bool kOptional = false;
+    static Value Read(const VARIANT& argument) {
+        const int value = OleVarToInt(argument);
+        if (!Holds(value)) {
+            throw EInvalidPropertyValue();
+        }
+        return static_cast<T>(value);
+    }
+
+private:
+    static bool Holds(int value) {
+        if constexpr (NamedEnum<T>) {
+            return value >= 0 && static_cast<std::size_t>(value) < kMemberNames<T>.size();
+        } else {
+            using Held =
+                typename std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
+            return std::in_range<Held>(value);
+        }
+    }
+};
+
+/// Reads the put's value with `PutValue`, and every other argument with `Parameter`.
+template <typename T, bool kIsPutValue = false>
 typename ParameterOf<T>::Value ReadArgument(const Arguments& arguments, std::size_t position) {
     if (const VARIANT* argument = arguments.Find(position)) {
+        if constexpr (kIsPutValue) {
+            return PutValue<std::remove_cvref_t<T>>::Read(*argument);
+        }
         return ParameterOf<T>::Read(*argument);
     }
     if constexpr (ParameterOf<T>::kOptional) {

@@ -94,6 +94,10 @@ HRESULT AutomationObject::HandleException(const std::exception& error, DISPID id
     if (const auto* fixed = dynamic_cast<const EMemberResult*>(&error)) {
         return fixed->Result();
     }
+    // Told as containers tell it, so that a script learns its number and every host its text.
+    if (dynamic_cast<const EInvalidPropertyValue*>(&error)) {
+        return info ? DispHandleException(error.what(), 0, info, m_name, kInvalidPropertyValue) : kInvalidPropertyValue;
+    }
     return DispHandleException(error.what() + (": " + std::to_string(id)), kExceptionCode, info, m_name);
 }
 

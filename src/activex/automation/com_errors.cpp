@@ -14,7 +14,8 @@ void OleCheck(HRESULT result) {
     }
 }
 
-HRESULT DispHandleException(std::string_view description, WORD code, EXCEPINFO* info, std::string_view source) {
+HRESULT DispHandleException(std::string_view description, WORD code, EXCEPINFO* info, std::string_view source,
+                            HRESULT result) {
     if (!info) {
         return E_FAIL;
     }
@@ -22,7 +23,7 @@ HRESULT DispHandleException(std::string_view description, WORD code, EXCEPINFO* 
     Bstr descriptionText = MakeBstr(description);
 
     info->wCode = code;
-    info->scode = 0;
+    info->scode = result;
     info->bstrSource = sourceText.release();
     info->bstrDescription = descriptionText.release();
     info->bstrHelpFile = nullptr;

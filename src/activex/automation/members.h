@@ -15,7 +15,8 @@
 // A row names a field, a member function, a free function or a lambda. If it is a member of, or first takes a reference
 // to, the automation class or what that class's public `Subject()` refers to, it is called on that object. The other
 // parameters are the member's arguments, converted by their types; a `std::optional` one may be left out and a `ByRef`
-// one carries a result back. A result is anything that makes a `Variant`. A member with any number of
+// one carries a result back. A put's value outside its enumeration, or too large for its type, is refused with
+// `EInvalidPropertyValue`. A result is anything that makes a `Variant`. A member with any number of
 // arguments takes `const Arguments&` alone.
 
 #include <cstddef>
@@ -58,8 +59,12 @@ concept RefersToSubject = requires(Self& self) {
     requires RefersTo<Parameter, decltype(self.Subject())>;
 };
 
+/// Whether parameter `kPosition` of `kCount` is the value that a put's accessor is given, which comes last.
+template <bool kIsPut, std::size_t kPosition, std::size_t kCount>
+inline constexpr bool kIsPutValue = (kIsPut && kPosition + 1 == kCount);
+
 /// Makes an accessor of `call`, which takes the automation object and then one value for each parameter.
-template <typename... Parameters, typename Call, std::size_t... Positions>
+template <bool kIsPut, typename... Parameters, typename Call, std::size_t... Positions>
 Accessor MakeAccessor(Call call, std::index_sequence<Positions...>) {
     const auto run = [call](AutomationObject& object, [[maybe_unused]] const Arguments& arguments) -> Variant {
         const auto callWith = [&](auto&&... values) -> Variant {
@@ -72,22 +77,23 @@ Accessor MakeAccessor(Call call, std::index_sequence<Positions...>) {
         };
         // Every argument is converted, from left to right, before the member does anything.
         return std::apply(callWith, std::tuple<typename ParameterOf<Parameters>::Value&&...>{
-                                        ReadArgument<Parameters>(arguments, Positions)...});
+                                        ReadArgument<Parameters, kIsPutValue<kIsPut, Positions, sizeof...(Parameters)>>(
+                                            arguments, Positions)...});
     };
     return {run, (0U + ... + (ParameterOf<Parameters>::kOptional ? 0U : 1U)), sizeof...(Parameters)};
 }
 
 /// Binds a callable that needs no object.
-template <typename Self, typename Callable, typename... Parameters>
+template <typename Self, bool kIsPut, typename Callable, typename... Parameters>
 Accessor Bind(Callable callable, TypeList<Parameters...>) {
     const auto call = [callable](AutomationObject&, auto&&... values) -> decltype(auto) {
         return callable(std::move(values)...);
     };
-    return MakeAccessor<Parameters...>(call, std::index_sequence_for<Parameters...>());
+    return MakeAccessor<kIsPut, Parameters...>(call, std::index_sequence_for<Parameters...>());
 }
 
 /// Binds a callable that reads a list of any length by itself.
-template <typename Self, typename Callable>
+template <typename Self, bool kIsPut, typename Callable>
 Accessor Bind(Callable callable, TypeList<const Arguments&>) {
     const auto run = [callable](AutomationObject&, const Arguments& arguments) -> Variant {
         return callable(arguments);
@@ -96,7 +102,7 @@ Accessor Bind(Callable callable, TypeList<const Arguments&>) {
 }
 
 /// Binds a callable to the automation object or to its subject.
-template <typename Self, typename Callable, typename Object, typename... Parameters>
+template <typename Self, bool kIsPut, typename Callable, typename Object, typename... Parameters>
 Accessor Bind(Callable callable,
               TypeList<Object, Parameters...>) requires RefersTo<Object, Self> || RefersToSubject<Object, Self> {
     const auto call = [callable](AutomationObject& object, auto&&... values) -> decltype(auto) {
@@ -107,15 +113,15 @@ Accessor Bind(Callable callable,
             return std::invoke(callable, self.Subject(), std::move(values)...);
         }
     };
-    return MakeAccessor<Parameters...>(call, std::index_sequence_for<Parameters...>());
+    return MakeAccessor<kIsPut, Parameters...>(call, std::index_sequence_for<Parameters...>());
 }
 
-template <typename Self, typename Callable>
+template <typename Self, bool kIsPut, typename Callable>
 Accessor Bind(Callable callable) {
     if constexpr (std::is_null_pointer_v<Callable>) {
         return {};
     } else {
-        return Bind<Self>(callable, decltype(ParametersOf(callable))());
+        return Bind<Self, kIsPut>(callable, decltype(ParametersOf(callable))());
     }
 }
 
@@ -169,7 +175,7 @@ template <typename Self>
 struct MemberOf : MemberInfo {
     template <typename Getter, typename Setter>
     MemberOf(detail::Row<Getter, Setter> row)  // NOLINT(google-explicit-constructor): a table is a list of rows
-        : MemberInfo{row.id, row.isMethod, detail::Bind<Self>(row.get), detail::Bind<Self>(row.put)} {}
+        : MemberInfo{row.id, row.isMethod, detail::Bind<Self, false>(row.get), detail::Bind<Self, true>(row.put)} {}
 };
 
 }  // namespace lingotrove

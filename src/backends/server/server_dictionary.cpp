@@ -168,10 +168,9 @@ int TQoServerDictionary::GetDictionaries(TStrings* names, TStrings* seconds, TSt
     return count;
 }
 
-void TQoServerDictionary::Changed(bool languageChanged, bool localeChanged) {
+void TQoServerDictionary::Reload(bool /*languageChanged*/, bool /*localeChanged*/) {
     SendCommandChecked(
         Request("SET LANGUAGE", {std::to_string(ActiveLanguage()), std::to_string(LanguageLocale()), ""}));
-    TQoDictionary::Changed(languageChanged, localeChanged);
 }
 
 void TQoServerDictionary::Connect() {

@@ -65,7 +65,7 @@ public:
     TQoTranslationMode TranslationMode = qotmMultiple;
 
 protected:
-    void Changed(bool languageChanged, bool localeChanged) override;
+    void Reload(bool languageChanged, bool localeChanged) override;
 
 private:
     static constexpr int kDefaultTimeout = 5000;

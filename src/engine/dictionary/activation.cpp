@@ -6,7 +6,9 @@
 
 #include "engine/dictionary/dictionary.h"
 #include "engine/text/code_pages.h"
+#include "platform/base/decimal.h"
 #include "platform/base/guard.h"
+#include "platform/base/locale_info.h"
 
 namespace lingotrove {
 namespace {
@@ -42,6 +44,16 @@ int QoPreferSameLanguage(int preferred, int other) {
     return QoGetPrimaryFromLocale(preferred) == QoGetPrimaryFromLocale(other) ? preferred : other;
 }
 
+/// Known, though perhaps without an ANSI code page and so without a record.
+bool IsKnownToSystem(int locale) {
+    return !GetLocaleText(locale, LOCALE_SENGLANGUAGE).empty();
+}
+
+/// An identifier as a host may have written it, and as it reads in hexadecimal.
+std::string NameOf(int locale) {
+    return std::to_string(locale) + " (0x" + ZeroPadded(static_cast<unsigned>(locale), 4, 16) + ")";
+}
+
 bool NeedsNoCodePage(const TQoLanguage& language) {
     return FitsEveryCodePage(language.Primary) || language.Options.Has(qoloPureASCII);
 }
@@ -56,9 +68,14 @@ void TQoDictionary::Open() {
     const Weak self(this);
     try {
         m_phase = Phase::Opening;
-        m_languageAtOpen = m_language;
-        ActivateRequested();
-        m_phase = Phase::Open;
+        // Open already while it reloads, as a server dictionary must be to be told of its language.
+        Switch(
+            [this] {
+                m_languageAtOpen = m_language;
+                ActivateRequested();
+                m_phase = Phase::Open;
+            },
+            {.Language = true, .Locale = true});
         Changed(true, true);
     } catch (...) {
         if (self) {
@@ -85,15 +102,16 @@ void TQoDictionary::SetLanguage(int language) {
     if (m_language == language) {
         return;
     }
-    const int previousLocale = m_active.Locale;
-    Switch([&] {
-        m_language = language;
-        ActivateLanguage(language);
-        if (Binding == qobiLocaleToLanguage) {
-            ActivateLocale(m_active.LanguageData->GetLCID());
-        }
-    });
-    Changed(true, m_active.Locale != previousLocale);
+    const Change change = Switch(
+        [&] {
+            m_language = language;
+            ActivateLanguage(language);
+            if (Binding == qobiLocaleToLanguage) {
+                ActivateLocale(m_active.LanguageData->GetLCID());
+            }
+        },
+        {.Language = true});
+    Changed(change.Language, change.Locale);
 }
 
 void TQoDictionary::SetLocale(int locale) {
@@ -105,15 +123,30 @@ void TQoDictionary::SetLocale(int locale) {
         return;
     }
     const auto keepAlive = KeepAlive();
-    const int previousLanguage = m_active.Language;
-    Switch([&] {
-        m_locale = locale;
-        ActivateLocale(locale);
-        if (Binding == qobiLanguageToLocale) {
-            ActivateLanguageOfLocale();
-        }
-    });
-    Changed(m_active.Language != previousLanguage, true);
+    const Change change = Switch(
+        [&] {
+            m_locale = locale;
+            ActivateLocale(locale, true);
+            if (Binding == qobiLanguageToLocale) {
+                ActivateLanguageOfLocale();
+            }
+        },
+        {.Locale = true});
+    Changed(change.Language, change.Locale);
+}
+
+void TQoDictionary::SetPrimaryLanguage(int primary) {
+    if (primary < 0 || primary > kMaxPrimaryLanguage) {
+        throw ERangeError("Primary language " + std::to_string(primary) + " is out of range");
+    }
+    SetLocale(QoMakeLangID(primary, SubLanguage()));
+}
+
+void TQoDictionary::SetSubLanguage(int sub) {
+    if (sub < 0 || sub > kMaxSubLanguage) {
+        throw ERangeError("Sub-language " + std::to_string(sub) + " is out of range");
+    }
+    SetLocale(QoMakeLangID(PrimaryLanguage(), sub));
 }
 
 void TQoDictionary::SynchronizeLocale() {
@@ -121,9 +154,8 @@ void TQoDictionary::SynchronizeLocale() {
         return;
     }
     const auto keepAlive = KeepAlive();
-    const int previous = m_active.Locale;
-    Switch([&] { ActivateLocale(m_active.LanguageData->GetDefaultLCID()); });
-    if (m_active.Locale != previous) {
+    if (const Change change = Switch([&] { ActivateLocale(m_active.LanguageData->GetDefaultLCID()); }, {});
+        change.Locale) {
         Changed(false, true);
     }
 }
@@ -133,35 +165,47 @@ void TQoDictionary::SynchronizeLanguage() {
         return;
     }
     const auto keepAlive = KeepAlive();
-    const int previous = m_active.Language;
-    Switch([&] { ActivateLanguage(LocaleToLanguage(m_active.Locale)); });
-    if (m_active.Language != previous) {
+    if (const Change change = Switch([&] { ActivateLanguage(LocaleToLanguage(m_active.Locale)); }, {});
+        change.Language) {
         Changed(true, false);
     }
 }
 
-void TQoDictionary::Switch(const std::function<void()>& activate) {
-    // What was asked for goes back too, so that asking again is refused again.
+TQoDictionary::Change TQoDictionary::Switch(const std::function<void()>& activate, Change forced) {
+    // What was asked for goes back too, so that asking again tries again.
     Activation before = m_active;
     const int language = m_language;
     const int locale = m_locale;
+    const int languageAtOpen = m_languageAtOpen;
+    const TQoContextType contextType = ContextType;
     try {
         activate();
+        const Change change{.Language = forced.Language || m_active.Language != before.Language,
+                            .Locale = forced.Locale || m_active.Locale != before.Locale};
+        if (change.Language || change.Locale) {
+            Reload(change.Language, change.Locale);
+        }
+        return change;
     } catch (...) {
         m_active = std::move(before);
         m_language = language;
         m_locale = locale;
+        m_languageAtOpen = languageAtOpen;
+        ContextType = contextType;
         throw;
     }
 }
 
 void TQoDictionary::ActivateRequested() {
     if (Binding == qobiLanguageToLocale) {
-        ActivateLocale(m_locale);
+        ActivateLocale(m_locale, true);
         ActivateLanguageOfLocale();
+    } else if (Binding == qobiLocaleToLanguage) {
+        ActivateLanguage(m_language);
+        ActivateLocale(m_active.LanguageData->GetLCID());
     } else {
         ActivateLanguage(m_language);
-        ActivateLocale(Binding == qobiLocaleToLanguage ? m_active.LanguageData->GetLCID() : m_locale);
+        ActivateLocale(m_locale, true);
     }
 }
 
@@ -220,10 +264,13 @@ void TQoDictionary::ReadActiveLanguage(int index) {
     m_active.LanguageData = std::move(language);
 }
 
-void TQoDictionary::ActivateLocale(int locale) {
+void TQoDictionary::ActivateLocale(int locale, bool asked) {
     const int resolved = ResolveLocale(locale);
     auto data = std::make_shared<TQoLocale>();
-    GetLocaleDataById(resolved, *data);
+    // A mistyped identifier would give empty settings, with which every number and date comes out wrong.
+    if (!GetLocaleDataById(resolved, *data) && asked && !IsKnownToSystem(resolved)) {
+        throw EQoLingo("The locale " + NameOf(locale) + " is known neither to the dictionary nor to the system");
+    }
     m_active.Locale = resolved;
     m_active.LocaleData = std::move(data);
 

@@ -47,16 +47,17 @@ public:
     virtual bool CanBeOpened() { return true; }
     bool IsOpen() const { return m_phase == Phase::Open; }
 
-    /// What is asked for: stored while the dictionary is closed, and activated at once while it is open. A language
-    /// or locale that the check level refuses then changes nothing, and nobody is told.
+    /// What is asked for: stored while the dictionary is closed, and activated at once while it is open. A change
+    /// that fails, for whatever reason, then changes nothing, and nobody is told. A locale that neither the dictionary
+    /// nor the system knows is refused at every check level, and a part of a locale outside its bits at once.
     int Language() const { return m_language; }
     void SetLanguage(int language);
     int Locale() const { return m_locale; }
     void SetLocale(int locale);
     int PrimaryLanguage() const { return QoGetPrimaryFromLocale(m_locale); }
-    void SetPrimaryLanguage(int primary) { SetLocale(QoMakeLangID(primary, SubLanguage())); }
+    void SetPrimaryLanguage(int primary);
     int SubLanguage() const { return QoGetSubFromLocale(m_locale); }
-    void SetSubLanguage(int sub) { SetLocale(QoMakeLangID(PrimaryLanguage(), sub)); }
+    void SetSubLanguage(int sub);
 
     /// Also sets the library-wide Euro mode and currency symbol.
     TQoEuro Euro() const { return m_euro; }
@@ -178,6 +179,10 @@ public:
     TNotifyEvent OnLocaleChange;
 
 protected:
+    /// Reads what a new language or locale needs, before anybody is told of it. Should it fail, the dictionary is put
+    /// back as it was, so an override keeps its own data until it has read all of the new.
+    virtual void Reload(bool /*languageChanged*/, bool /*localeChanged*/) {}
+
     /// Applies a new locale, then tells the translators and last the handlers, any of which may close or destroy the
     /// dictionary. An override does its own work first.
     virtual void Changed(bool languageChanged, bool localeChanged);
@@ -195,11 +200,19 @@ private:
         std::shared_ptr<TQoLocale> LocaleData = std::make_shared<TQoLocale>();
     };
 
+    /// Which of the two a change has changed.
+    struct Change {
+        bool Language = false;
+        bool Locale = false;
+    };
+
     void ActivateRequested();
-    /// Runs `activate`, and puts back what it changed when it fails.
-    void Switch(const std::function<void()>& activate);
+    /// Runs `activate` and then `Reload`, and puts back all that either changed when one of them fails. What `forced`
+    /// names counts as changed even where the index or the identifier stays.
+    Change Switch(const std::function<void()>& activate, Change forced);
     void ActivateLanguage(int language);
-    void ActivateLocale(int locale);
+    /// A locale that is asked for by its identifier must be known.
+    void ActivateLocale(int locale, bool asked = false);
     void ActivateLanguageOfLocale();
     int ResolveLanguage(int language);
     void ReadActiveLanguage(int index);

@@ -43,15 +43,14 @@ bool TQoCustomFileDictionary::GetContextTranslation(std::string_view native, std
     return Answer(m_table.FindInContext(native, form, component), translation);
 }
 
-void TQoCustomFileDictionary::Changed(bool languageChanged, bool localeChanged) {
+void TQoCustomFileDictionary::Reload(bool languageChanged, bool /*localeChanged*/) {
+    // The rows of the language before go on answering until all of the new ones are read.
     if (languageChanged) {
-        // Should the reading fail, the rows of another language must not go on answering.
-        m_table = {};
         const TranslationRows rows = LoadTranslations();
+        TranslationTable table(rows);
         ContextType = rows.ContextType;
-        m_table = TranslationTable(rows);
+        m_table = std::move(table);
     }
-    TQoDictionary::Changed(languageChanged, localeChanged);
 }
 
 void TQoCustomFileDictionary::Loading() {

@@ -48,7 +48,7 @@ protected:
     /// Reads the rows of the active language.
     virtual TranslationRows LoadTranslations() = 0;
 
-    void Changed(bool languageChanged, bool localeChanged) override;
+    void Reload(bool languageChanged, bool localeChanged) override;
     void Loading() override;
     void Loaded() override;
 

@@ -16,6 +16,10 @@ class TQoDictionary;
 /// In these names S is the currency symbol, 1 the amount, N the minus sign and _ a blank.
 enum TQoCurrencyFormat : std::uint8_t { qocfS1, qocf1S, qocfS_1, qocf1_S };
 
+constexpr auto MemberNames(TQoCurrencyFormat) {
+    return std::array{"qocfS1", "qocf1S", "qocfS_1", "qocf1_S"};
+}
+
 /// The forms without a minus sign stand in parentheses.
 enum TQoNegativeCurrencyFormat : std::uint8_t {
     qoncS1,
@@ -36,10 +40,28 @@ enum TQoNegativeCurrencyFormat : std::uint8_t {
     qonc1_S,
 };
 
+constexpr auto MemberNames(TQoNegativeCurrencyFormat) {
+    return std::array{"qoncS1",   "qoncNS1",  "qoncSN1",  "qoncS1N",  "qonc1S",   "qoncN1S",  "qonc1NS", "qonc1SN",
+                      "qoncN1_S", "qoncNS_1", "qonc1_SN", "qoncS_1N", "qoncS_N1", "qonc1N_S", "qoncS_1", "qonc1_S"};
+}
+
 enum TQoTimeFormat : std::uint8_t { qotf12, qotf24 };
 enum TQoTimeMarkPosition : std::uint8_t { qotmSuffix, qotmPrefix };
 enum TQoMeasurementSystem : std::uint8_t { qomsMetric, qomsUS };
 
+constexpr auto MemberNames(TQoTimeFormat) {
+    return std::array{"qotf12", "qotf24"};
+}
+
+constexpr auto MemberNames(TQoTimeMarkPosition) {
+    return std::array{"qotmSuffix", "qotmPrefix"};
+}
+
+constexpr auto MemberNames(TQoMeasurementSystem) {
+    return std::array{"qomsMetric", "qomsUS"};
+}
+
+/// The system has calendars beyond these, which a locale record may hold and a host may copy, so it has no names.
 enum TQoCalendarType : std::uint8_t {
     qoctNone,
     qoctGregorian,
@@ -62,7 +84,16 @@ enum TQoDayOfWeek : std::uint8_t {
     qowdSunday,
 };
 
+constexpr auto MemberNames(TQoDayOfWeek) {
+    return std::array{"qowdMonday", "qowdTuesday",  "qowdWednesday", "qowdThursday",
+                      "qowdFriday", "qowdSaturday", "qowdSunday"};
+}
+
 enum TQoFirstWeekOfYear : std::uint8_t { qofwFirstPart, qofwFirstFull, qofwFirst4 };
+
+constexpr auto MemberNames(TQoFirstWeekOfYear) {
+    return std::array{"qofwFirstPart", "qofwFirstFull", "qofwFirst4"};
+}
 
 /// One locale of a dictionary or of the system, as a plain value.
 struct TQoLocale {

@@ -9,6 +9,10 @@ namespace lingotrove {
 /// The script class of a language.
 enum TQoCharacterSetType : std::uint8_t { qocsSingleByte, qocsMultiByte, qocsBiDirectional };
 
+/// The largest values that the two parts of a language identifier can hold.
+inline constexpr int kMaxPrimaryLanguage = 0x3FF;
+inline constexpr int kMaxSubLanguage = 0x3F;
+
 /// Identifiers are plain integers, as hosts and dictionary files hand them over; no part is masked when one is built.
 constexpr int QoMakeLangID(int primary, int sub) {
     return primary | (sub << 10);
@@ -19,11 +23,11 @@ constexpr int QoMakeLCID(int langId, int sortId) {
 }
 
 constexpr int QoGetPrimaryFromLocale(int locale) {
-    return locale & 0x3FF;
+    return locale & kMaxPrimaryLanguage;
 }
 
 constexpr int QoGetSubFromLocale(int locale) {
-    return (locale >> 10) & 0x3F;
+    return (locale >> 10) & kMaxSubLanguage;
 }
 
 constexpr TQoCharacterSetType QoGetCharsetType(int locale) {

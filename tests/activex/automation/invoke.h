@@ -12,6 +12,7 @@ namespace lingotrove::test {
 /// All that a host learns from one call.
 struct Answer {
     HRESULT Code = S_OK;
+    HRESULT ExceptionResult = S_OK;  ///< the scode of the exception information
     Variant Result;
     std::string Exception;  ///< "code source: description"
 
@@ -29,6 +30,7 @@ inline Answer Invoke(IDispatch& object, DISPID id, WORD flags, std::vector<Varia
     if (answer.Code == DISP_E_EXCEPTION) {
         const Bstr source(exception.bstrSource);
         const Bstr description(exception.bstrDescription);
+        answer.ExceptionResult = exception.scode;
         answer.Exception = std::to_string(exception.wCode) + " " + ToAnsi(ViewOf(source.get())) + ": " +
                            ToAnsi(ViewOf(description.get()));
     }

@@ -1,5 +1,10 @@
 #include "activex/automation/members.h"
 
+#include <array>
+#include <cstdint>
+#include <tuple>
+#include <utility>
+
 #include <gmock/gmock.h>
 
 #include "activex/automation/in_place_dispatch.h"
@@ -9,13 +14,24 @@
 namespace lingotrove::test {
 namespace {
 
+enum TMood : std::uint8_t { mdCalm, mdCross, mdSleepy };
+
+constexpr auto MemberNames(TMood) {
+    return std::array{"mdCalm", "mdCross", "mdSleepy"};
+}
+
 struct Parrot {
+    void SetMood(TMood mood) { Mood = mood; }
+
     std::string Say(std::string_view word, int times, std::optional<char> mark) const {
         return Name + ":" + std::string(word) + std::to_string(times) + mark.value_or('.');
     }
 
     std::string Name = "Polly";
     std::map<int, std::string> Words;
+    TMood Mood = mdSleepy;
+    std::uint8_t Age = 7;
+    short Weight = 300;
 };
 
 int Twice(int number) {
@@ -39,6 +55,11 @@ public:
             Method(5, [] { throw Exception("No crackers"); }),
             Method(6, [](ByRef<int> number) { number.Set(Twice(number.Get())); }),
             Method(7, &Twice),
+            Property(8, &Parrot::Mood),
+            Property(9, &Parrot::Mood, &Parrot::SetMood),
+            Property(10, &Parrot::Age),
+            Property(11, &Parrot::Weight),
+            Method(12, [](Parrot& parrot, TMood mood) { return static_cast<int>(mood) + parrot.Age; }),
             Method(-552,
                    [](ParrotDispatch& self) {
                        self.Release();
@@ -123,6 +144,44 @@ TEST(Members, RefuseCallsThatDoNotFit) {
     EXPECT_EQ(parrot->Invoke(1, IID_IUnknown, 0, DISPATCH_METHOD, nullptr, nullptr, nullptr, nullptr),
               DISP_E_UNKNOWNINTERFACE);
     EXPECT_EQ(DispCall(nullptr, 1), E_FAIL);
+}
+
+TEST(Members, RefuseAPutOutsideItsEnumerationOrItsTypeAndKeepTheValue) {
+    const auto parrot = MakeCom<ParrotDispatch>();
+    const auto values = [&] {
+        const Parrot& subject = parrot->Subject();
+        return std::tuple(int{subject.Mood}, int{subject.Age}, int{subject.Weight});
+    };
+    for (const auto& [id, value] : {std::pair{8, 3},
+                                    {8, 256},
+                                    {8, 258},
+                                    {8, -1},
+                                    {9, 3},
+                                    {9, 257},
+                                    {10, 256},
+                                    {10, -1},
+                                    {11, 32768},
+                                    {11, -32769}}) {
+        const auto before = values();
+        const Answer answer = Invoke(*parrot.Get(), id, DISPATCH_PROPERTYPUT, {value}, {DISPID_PROPERTYPUT});
+        EXPECT_EQ(std::tuple(answer.Code, answer.ExceptionResult, answer.Exception),
+                  std::tuple(DISP_E_EXCEPTION, kInvalidPropertyValue, "0 Parrot: Invalid property value"))
+            << id << " " << value;
+        EXPECT_EQ(values(), before) << id << " " << value;
+    }
+    Variant wrong = 5;
+    DISPID named = DISPID_PROPERTYPUT;
+    DISPPARAMS put{&wrong, &named, 1, 1};
+    EXPECT_EQ(parrot->Invoke(8, IID_NULL, 0, DISPATCH_PROPERTYPUT, &put, nullptr, nullptr, nullptr),
+              kInvalidPropertyValue)
+        << "without room for exception information";
+    EXPECT_EQ(DispInvokePut(parrot.Get(), 8, {"2"}), S_OK);
+    EXPECT_EQ(DispInvokePut(parrot.Get(), 9, {0}), S_OK);
+    EXPECT_EQ(DispInvokePut(parrot.Get(), 10, {255}), S_OK);
+    EXPECT_EQ(DispInvokePut(parrot.Get(), 11, {-32768}), S_OK);
+    EXPECT_EQ(values(), std::tuple(0, 255, -32768));
+    EXPECT_EQ(DispGet<int>(parrot.Get(), 8), 0);
+    EXPECT_EQ(DispGet<int>(parrot.Get(), 12, {2}), 257) << "the arguments of a method are not a put's value";
 }
 
 TEST(Members, ReportAnExceptionWithTheObjectsNameAndTheDispid) {

@@ -201,6 +201,29 @@ TEST_F(ServerDictionary, ReportsWhatTheServerRefusesAndStaysUsable) {
     EXPECT_EQ(dictionary.Translate("Open"), "Avaa");
 }
 
+TEST_F(ServerDictionary, StaysInItsLanguageWhenTheServerRefusesTheNewOne) {
+    Open();
+    std::string events;
+    dictionary.OnLanguageChange = [&](TComponent&) { events += "language "; };
+    const auto state = [&] {
+        return std::tuple(dictionary.Language(), dictionary.ActiveLanguage(), dictionary.LanguageLocale(),
+                          dictionary.ActiveLocale(), ::GetThreadLocale(), dictionary.Translate("Open"));
+    };
+    const auto before = state();
+    ASSERT_EQ(std::get<5>(before), "Avaa");
+
+    server.Answer("SET LANGUAGE 2", "5");
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        EXPECT_RAISES(dictionary.SetLanguage(2), EQoLXTPError, "Access error");
+        EXPECT_EQ(state(), before) << "attempt " << attempt;
+    }
+    EXPECT_EQ(events, "");
+    server.Answer("SET LANGUAGE 2", "0");
+    dictionary.SetLanguage(2);
+    EXPECT_EQ(std::tuple(dictionary.ActiveLanguage(), dictionary.Translate("Open")), std::tuple(2, "Auf und zu"));
+    EXPECT_EQ(events, "language ");
+}
+
 TEST_F(ServerDictionary, DropsTheConnectionAfterABrokenReply) {
     using enum LxtpServer::Then;
     const std::string notADictionaryServer = "The server at \"127.0.0.1\", port " + std::to_string(server.Port()) +

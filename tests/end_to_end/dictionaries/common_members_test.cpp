@@ -1,3 +1,10 @@
+#include <functional>
+#include <map>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
 #include <gmock/gmock.h>
 
 #include "end_to_end/dictionaries/fixtures.h"
@@ -10,6 +17,15 @@ namespace {
 using testing::ElementsAre;
 
 constexpr auto kSetNotPermitted = static_cast<HRESULT>(0x800A0183);
+
+/// What a host learns of a value that a property cannot take: what containers say, error 380.
+const auto kRefusal =
+    std::tuple(DISP_E_EXCEPTION, static_cast<HRESULT>(0x800A017C), 0, std::string("Invalid property value"));
+
+auto RefusalOf(const std::function<void()>& put) {
+    const ComError error = FailureOf(put);
+    return std::tuple(error.Result, error.ExceptionResult, error.Code, std::string(error.what()));
+}
 
 /// The strings of a list, each with its integer.
 std::vector<std::string> EntriesOf(const Value& list) {
@@ -164,6 +180,142 @@ TEST_F(DictionaryControl, RefusesWrongCalls) {
     }
 }
 
+TEST(EnumerationProperties, RefuseAValueOutsideTheEnumerationOnEveryControlAndKeepTheirOwn) {
+    const std::vector<std::pair<std::string, int>> common{
+        {"Binding", 2}, {"CheckLevel", 2}, {"MissingTranslation", 3}, {"Euro", 2}};
+    const std::map<std::string, std::vector<std::pair<std::string, int>>> controls{
+        {"QoFileDictionary.Ctrl", {{"Storage", 2}}},
+        {"QoBinaryDictionary.Ctrl", {{"Storage", 2}}},
+        {"QoUserDictionary.Ctrl", {}},
+        {"QoDBDictionary.Ctrl", {}},
+        {"QoServerDictionary.Ctrl", {}},
+        {"QoODBCDictionary.Ctrl", {}},
+        {"QoTestDictionary.Ctrl", {{"TestType", 2}}},
+        {"QoTranslator.Ctrl", {{"NativeLayout", 1}}},
+    };
+    for (const auto& [progId, own] : controls) {
+        Form form("frmShop");
+        ActiveXControl& control = form.Embed(progId, "Control");
+        auto properties = own;
+        if (progId != "QoTranslator.Ctrl") {
+            properties.insert(properties.end(), common.begin(), common.end());
+        }
+        for (const auto& [name, last] : properties) {
+            const Value kept = control.Get(name);
+            for (const int wrong : {last + 1, 256, 256 + last, -1}) {
+                EXPECT_EQ(RefusalOf([&] { control.Put(name, wrong); }), kRefusal)
+                    << progId << " " << name << " " << wrong;
+                EXPECT_EQ(control.Get(name), kept) << progId << " " << name << " " << wrong;
+            }
+            control.Put(name, last);
+            EXPECT_EQ(control.Get(name), last) << progId << " " << name;
+        }
+    }
+
+    // A locale record may hold any calendar of the system, but no more than a byte.
+    Form form("frmShop");
+    const Value locale = form.Embed("QoUserDictionary.Ctrl", "Dictionary").Call("GetLocaleDataById", 0x0409);
+    for (const auto& [name, last] : std::vector<std::pair<std::string, int>>{{"CurrencyFormat", 3},
+                                                                             {"NegCurrFormat", 15},
+                                                                             {"TimeFormat", 1},
+                                                                             {"TimeMarkPosition", 1},
+                                                                             {"MeasurementSystem", 1},
+                                                                             {"CalendarType", 255},
+                                                                             {"FirstDayOfWeek", 6},
+                                                                             {"FirstWeekOfYear", 2}}) {
+        const Value kept = locale.Get(name);
+        EXPECT_EQ(RefusalOf([&] { locale.Put(name, last + 1); }), kRefusal) << name;
+        EXPECT_EQ(locale.Get(name), kept) << name;
+        locale.Put(name, last);
+        EXPECT_EQ(locale.Get(name), last) << name;
+    }
+}
+
+class FileDictionaryControl : public testing::Test {
+protected:
+    FileDictionaryControl() {
+        dictionary.Put("LanguageFileName", folder.Write("languages.txt",
+                                                        "Native\tNative\t0\t\t0\t\t\t\t\t1252\n"
+                                                        "French\tFran\xE7\x61is\t12\t\t1\t\t\t\t\t1252\n"
+                                                        "German\tDeutsch\t7\t\t1\t\t\t\t\t1252\n"
+                                                        "Russian\tRusskij\t25\t\t1\t\t\t\t\t1251\n"));
+        dictionary.Put("FileName", texts);
+        dictionary.Put("Language", 1);
+        dictionary.Call("Open");
+        dictionary.On("OnLanguageChange", [&] { events += "language "; }).On("OnLocaleChange", [&] {
+            events += "locale ";
+        });
+    }
+
+    /// What the host sees of the language and locale in effect.
+    auto State() {
+        return std::tuple(dictionary.Get("Language").Int(), dictionary.Call("ActiveLanguage").Int(),
+                          dictionary.Call("LanguageData").Get("EnglishName").Text(),
+                          dictionary.Call("LanguageLocale").Int(), dictionary.Get("Locale").Int(),
+                          dictionary.Call("LocaleData").Get("CurrencyString").Text(),
+                          dictionary.Call("Translate", "Open").Text(), ::GetThreadLocale());
+    }
+
+    TemporaryFolder folder;
+    const std::string texts = folder.Write("texts.txt", "Open\tOuvrir\tOeffnen\tOtkryt\n");
+    Form form{"frmShop"};
+    ActiveXControl& dictionary = form.Embed("QoFileDictionary.Ctrl", "Dictionary");
+    std::string events;
+};
+
+TEST_F(FileDictionaryControl, ALanguageWhoseTextsAreAwayForAMomentChangesNothingAndIsTriedAgain) {
+    const auto before = State();
+    ASSERT_EQ(std::get<6>(before), "Ouvrir");
+    const std::string away = folder.PathOf("away.txt");
+    ASSERT_TRUE(::MoveFileA(texts.c_str(), away.c_str()));
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        EXPECT_EQ(MessageOf([&] { dictionary.Put("Language", 2); }),
+                  "Translation file \"" + texts + "\" not found: 25");
+        EXPECT_EQ(State(), before) << "attempt " << attempt;
+    }
+    ASSERT_TRUE(::MoveFileA(away.c_str(), texts.c_str()));
+    EXPECT_EQ(events, "");
+    dictionary.Put("Language", 2);
+    EXPECT_EQ(dictionary.Call("Translate", "Open"), "Oeffnen");
+    EXPECT_EQ(events, "language locale ");
+}
+
+TEST_F(FileDictionaryControl, ARefusedOpenLeavesWhatTheLastOpenLeft) {
+    dictionary.Call("Close");
+    const auto before = State();
+    dictionary.Put("Language", 3);
+    EXPECT_EQ(MessageOf([&] { dictionary.Call("Open"); }), "Russian is not supported by the code page: 46");
+    EXPECT_EQ(dictionary.Call("IsOpen"), false);
+    EXPECT_EQ(State(),
+              std::tuple_cat(std::tuple(3), std::apply([](int, auto... rest) { return std::tuple(rest...); }, before)));
+    dictionary.Put("Euro", 2);
+    EXPECT_EQ(dictionary.Call("QoFormat").Get("CurrencyString"), std::get<5>(before));
+    EXPECT_EQ(events, "");
+}
+
+TEST_F(FileDictionaryControl, RefusesALocaleThatNobodyKnowsAndPartsOutsideTheirBits) {
+    const auto before = State();
+    const Value format = dictionary.Call("QoFormat");
+    const auto amounts = [&] {
+        return std::tuple(format.Call("FormatFloat", "#,##0.00", 1234.5).Text(),
+                          format.Call("CurrencyToStr", 1234.5).Text());
+    };
+    const auto amountsBefore = amounts();
+    for (const int level : {0, 1, 2}) {
+        dictionary.Put("CheckLevel", level);
+        EXPECT_EQ(MessageOf([&] { dictionary.Put("Locale", 0x12345); }),
+                  "The locale 74565 (0x12345) is known neither to the dictionary nor to the system: 26");
+        EXPECT_EQ(MessageOf([&] { dictionary.Put("Locale", -1); }),
+                  "The locale -1 (0xFFFFFFFF) is known neither to the dictionary nor to the system: 26");
+        EXPECT_EQ(MessageOf([&] { dictionary.Put("SubLanguage", 64); }), "Sub-language 64 is out of range: 33");
+        EXPECT_EQ(MessageOf([&] { dictionary.Put("PrimaryLanguage", 1024); }),
+                  "Primary language 1024 is out of range: 32");
+        EXPECT_EQ(State(), before) << level;
+        EXPECT_EQ(amounts(), amountsBefore) << level;
+    }
+    EXPECT_EQ(events, "");
+}
+
 TEST_F(DictionaryControl, ServesAScript) {
     const std::string output = RunScript(R"(
         Set dictionary = CreateObject("QoBinaryDictionary.Ctrl")
@@ -181,13 +333,17 @@ TEST_F(DictionaryControl, ServesAScript) {
         On Error Resume Next
         dictionary.Language = 9
         WScript.Echo Err.Description
+        Err.Clear
+        dictionary.CheckLevel = 256
+        WScript.Echo Err.Number, Err.Description, dictionary.CheckLevel
 
         Set dictionary = Nothing
         WScript.Echo german.NativeName, countries.Strings(1)
     )",
                                          '"' + folder.PathOf("sample.lxd") + '"');
     EXPECT_EQ(output,
-              "False 15\nAvaa 4\nAMPM h:mm|AMPM h:mm:ss\nLanguage index 9 is out of range: 25\nDeutsch Austria\n");
+              "False 15\nAvaa 4\nAMPM h:mm|AMPM h:mm:ss\nLanguage index 9 is out of range: 25\n"
+              "380 Invalid property value 2\nDeutsch Austria\n");
 }
 
 /// 14 March 2025 as the system writes it by a pattern.

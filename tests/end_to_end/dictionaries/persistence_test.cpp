@@ -188,7 +188,8 @@ TEST(DictionaryPersistence, EmbeddedDataNeedsNoFilesAndIsSavedAgainAtRunTime) {
 TEST(DictionaryPersistence, ValuesWithoutANameDoNotCostTheOtherProperties) {
     Form form("frmShop");
     const ActiveXControl& designed = form.Embed("QoTestDictionary.Ctrl", "Designed");
-    designed.Put("Binding", 99);
+    EXPECT_EQ(FailureOf([&] { designed.Put("Binding", 99); }).ExceptionResult, static_cast<HRESULT>(0x800A017C))
+        << "a value outside the enumeration is refused before it can be saved";
     designed.Put("Options", -1);
     designed.Put("ReplaceChar", "");
     designed.Put("LastChar", "xyz");

@@ -1,8 +1,11 @@
+#include <functional>
+#include <string>
 #include <tuple>
 
 #include <gmock/gmock.h>
 
 #include "engine/text/code_pages.h"
+#include "platform/base/format_settings.h"
 #include "platform/components/reader.h"
 #include "platform/components/writer.h"
 #include "support/engine/memory_dictionary.h"
@@ -158,6 +161,65 @@ TEST(ActivationAnyCodePage, TheUsersLanguageOpensAndTheCodePageDecidesWhatElseCa
     EXPECT_EQ(QoIsLocaleSupportedByCodePage(0x0419), index == 1);
     EXPECT_TRUE(QoIsLocaleSupportedByCodePage(0x0421));
     EXPECT_THROW(dictionary.SetLanguage(index == 1 ? 2 : 1), EQoLingo);
+}
+
+TEST(ActivationAnyCodePage, ALocaleThatNobodyKnowsOrAPartOutsideItsBitsIsRefusedAtEveryCheckLevel) {
+    for (const TQoCheckLevel level : {qoclNone, qoclSystem, qoclCodePage}) {
+        MemoryDictionary dictionary({LANG_ENGLISH});
+        TQoLocale& custom = dictionary.Locales.emplace_back();
+        custom.Primary = 0x200;
+        custom.Sub = 2;
+        custom.CodePage = static_cast<int>(::GetACP());
+        dictionary.CheckLevel = level;
+        dictionary.Binding = qobiNone;
+        dictionary.OpenIn(1);
+        std::string events;
+        dictionary.OnLanguageChange = [&](TComponent&) { events += "language "; };
+        dictionary.OnLocaleChange = [&](TComponent&) { events += "locale "; };
+        const auto state = [&] {
+            return std::tuple(dictionary.Locale(), dictionary.ActiveLocale(), dictionary.ActiveLocaleData()->Primary,
+                              ::GetThreadLocale(), FormatSettings().DecimalSeparator, FormatSettings().ShortDateFormat);
+        };
+        const auto before = state();
+
+        const struct {
+            std::function<void()> change;
+            std::string message;
+        } refusals[] = {
+            {[&] { dictionary.SetLocale(0x12345); },
+             "The locale 74565 (0x12345) is known neither to the dictionary nor to the system"},
+            {[&] { dictionary.SetLocale(-1); },
+             "The locale -1 (0xFFFFFFFF) is known neither to the dictionary nor to the system"},
+            {[&] { dictionary.SetLocale(0x0A01); },
+             "The locale 2561 (0x0A01) is known neither to the dictionary nor to the system"},
+            {[&] { dictionary.SetSubLanguage(64); }, "Sub-language 64 is out of range"},
+            {[&] { dictionary.SetSubLanguage(-1); }, "Sub-language -1 is out of range"},
+            {[&] { dictionary.SetPrimaryLanguage(1024); }, "Primary language 1024 is out of range"},
+            {[&] { dictionary.SetPrimaryLanguage(-9); }, "Primary language -9 is out of range"},
+        };
+        for (const auto& [change, message] : refusals) {
+            EXPECT_THAT(change, testing::ThrowsMessage<Exception>(message)) << level;
+            EXPECT_EQ(state(), before) << message << " at " << level;
+            EXPECT_EQ(events, "") << message << " at " << level;
+
+            // A closed dictionary stores what it is given, and refuses it when it opens.
+            dictionary.Close();
+            if (message.starts_with("The locale")) {
+                change();
+                EXPECT_RAISES(dictionary.Open(), EQoLingo, message);
+                dictionary.SetLocale(LOCALE_USER_DEFAULT);
+            } else {
+                EXPECT_RAISES(change(), ERangeError, message);
+            }
+            dictionary.Open();
+            EXPECT_EQ(state(), before) << message << " at " << level << ", closed";
+            events.clear();
+        }
+
+        dictionary.SetLocale(0x0A00);
+        EXPECT_EQ(dictionary.ActiveLocale(), 0x0A00) << "a custom locale is known";
+        EXPECT_EQ(events, "locale ");
+    }
 }
 
 TEST(Activation, TheSettingsAreStoredWithTheComponent) {

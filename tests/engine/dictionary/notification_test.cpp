@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/base/event.h"
+#include "platform/base/format_settings.h"
 #include "support/engine/memory_dictionary.h"
 #include "support/raises.h"
 
@@ -141,6 +142,40 @@ TEST(RefusedChange, ChangesNothingAndTellsNobodyAndIsRefusedAgain) {
 
     dictionary.SetLanguage(0);
     EXPECT_EQ(log, "a12") << "a change that is not refused is still told";
+}
+
+TEST(RefusedChange, ARefusedOpenLeavesTheRecordsOfTheLastOpen) {
+    // German has a locale of its own, whose code page is not installed.
+    MemoryDictionary dictionary({LANG_FRENCH, LANG_GERMAN}, {{"Open", "Ouvrir", "Oeffnen"}});
+    TQoLocale& german = dictionary.Locales.emplace_back();
+    german.Primary = LANG_GERMAN;
+    german.Sub = SUBLANG_GERMAN;
+    german.CodePage = 4711;
+    german.CurrencyString = "DM";
+    dictionary.CheckLevel = qoclSystem;
+    dictionary.OpenIn(1);
+    dictionary.Close();
+    const auto records = [&] {
+        return std::tuple(dictionary.ActiveLanguage(), dictionary.ActiveLanguageData()->Primary,
+                          dictionary.LanguageLocale(), dictionary.ActiveLocale(),
+                          dictionary.ActiveLocaleData()->CurrencyString, dictionary.Translate("Open"));
+    };
+    const auto before = records();
+    ASSERT_EQ(std::get<3>(before), 0x040C);
+
+    dictionary.SetLanguage(2);
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        EXPECT_RAISES(dictionary.Open(), EQoLingo, "The locale (7, 1) is not supported by the system");
+        EXPECT_FALSE(dictionary.IsOpen());
+        EXPECT_EQ(records(), before) << "attempt " << attempt;
+    }
+    EXPECT_EQ(dictionary.Language(), 2) << "what was asked for is kept, as a closed dictionary keeps it";
+    dictionary.SetEuro(qoeIgnore);
+    EXPECT_EQ(FormatSettings().CurrencyString, std::get<4>(before));
+
+    dictionary.Locales.clear();
+    dictionary.Open();
+    EXPECT_EQ(std::tuple(dictionary.ActiveLocale(), dictionary.Translate("Open")), std::tuple(0x0407, "Oeffnen"));
 }
 
 }  // namespace

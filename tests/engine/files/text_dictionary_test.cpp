@@ -6,6 +6,7 @@
 #include "engine/locale/formatting.h"
 #include "platform/base/date_format.h"
 #include "platform/base/date_parsing.h"
+#include "platform/base/format_settings.h"
 #include "platform/base/number_format.h"
 #include "platform/base/text.h"
 #include "support/engine/utf16.h"
@@ -265,6 +266,58 @@ TEST_F(TextDictionary, ReportsMissingAndMalformedTablesAndRecovers) {
     EXPECT_RAISES(dictionary.GetLanguages(), EQoLingo, "Language file \"" + missing + "\" not found");
     dictionary.LanguageFileName = "";
     EXPECT_RAISES(dictionary.GetLanguages(), EQoLingo, "No language file given");
+}
+
+TEST_F(TextDictionary, AChangeThatCannotReadItsTablesAgainChangesNothingAndIsTriedAgain) {
+    // German is open, and Russian is the locale, so that each way of changing the language reads the rows again.
+    OpenIn(dictionary, 1);
+    dictionary.Binding = qobiNone;
+    dictionary.SetLocale(0x0419);
+    std::string log;
+    dictionary.OnLanguageChange = [&](TComponent&) { log += "language "; };
+    dictionary.OnLocaleChange = [&](TComponent&) { log += "locale "; };
+    const auto state = [&] {
+        return std::tuple(dictionary.Language(), dictionary.Locale(), dictionary.ActiveLanguage(),
+                          dictionary.ActiveLanguageData()->EnglishName, dictionary.LanguageLocale(),
+                          dictionary.ActiveLocale(), dictionary.ActiveLocaleData()->Primary,
+                          dictionary.GetContextCode(), dictionary.Translate("Yes"), ::GetThreadLocale(),
+                          FormatSettings().CurrencyString, FormatSettings().LongMonthNames[3]);
+    };
+    const auto before = state();
+    ASSERT_EQ(std::get<8>(before), "Ja");
+
+    const auto expectRefused = [&](const std::function<void()>& change, const std::string& message) {
+        for (int attempt = 1; attempt <= 2; ++attempt) {
+            EXPECT_RAISES(change(), Exception, message);
+            EXPECT_EQ(state(), before) << message << ", attempt " << attempt;
+        }
+    };
+    const std::string texts = dictionary.FileName;
+    const std::string away = folder.PathOf("away.txt");
+    ASSERT_TRUE(::MoveFileA(texts.c_str(), away.c_str()));
+    const std::string missing = "Translation file \"" + texts + "\" not found";
+    expectRefused([&] { dictionary.SetLanguage(2); }, missing);
+    expectRefused([&] { dictionary.SetLanguage(kUserDefaultLanguage); }, missing);
+    expectRefused([&] { dictionary.SynchronizeLanguage(); }, missing);
+    dictionary.Close();
+    expectRefused([&] { dictionary.Open(); }, missing);
+    EXPECT_FALSE(dictionary.IsOpen());
+    ASSERT_TRUE(::MoveFileA(away.c_str(), texts.c_str()));
+    EXPECT_EQ(log, "");
+    dictionary.Open();
+    EXPECT_EQ(state(), before);
+    EXPECT_EQ(std::exchange(log, {}), "language locale ");
+
+    folder.Write("languages.txt", std::string(kLanguages) + "Klingon\tthlIngan\tseven\n");
+    const std::string damaged = "'seven' is not a valid integer value";
+    expectRefused([&] { dictionary.SetLanguage(3); }, damaged);
+    expectRefused([&] { dictionary.SynchronizeLanguage(); }, damaged);
+    folder.Write("languages.txt", kLanguages);
+    EXPECT_EQ(log, "");
+
+    dictionary.SetLanguage(2);
+    EXPECT_EQ(std::tuple(dictionary.ActiveLanguage(), dictionary.Translate("Yes")), std::tuple(2, "\xC4\xE0"));
+    EXPECT_EQ(log, "language ");
 }
 
 TEST_F(TextDictionary, ReadsResourcesExceptWhileDesigning) {

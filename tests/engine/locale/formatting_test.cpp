@@ -49,8 +49,8 @@ TEST(Formatting, OpeningAppliesTheLocaleToTheThreadAndTheSettings) {
     dictionary.SetLocale(0x0C07);
     EXPECT_EQ(settings.ShortDateFormat, "dd.MM.yy");
 
-    dictionary.SetLocale(0xFFFF);
-    EXPECT_EQ(std::tie(settings.ShortDateFormat, settings.DecimalSeparator), std::tuple("", '\0'));
+    EXPECT_THROW(dictionary.SetLocale(0xFFFF), EQoLingo) << "a locale that nobody knows would leave empty settings";
+    EXPECT_EQ(std::tie(settings.ShortDateFormat, settings.DecimalSeparator), std::tuple("dd.MM.yy", ','));
 }
 
 TEST(Formatting, DateFormatsGetFourDigitYearsAndTheCalendarsEra) {
