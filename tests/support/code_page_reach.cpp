@@ -10,17 +10,17 @@ bool IsSpace(wchar_t unit) {
     return ::GetStringTypeW(CT_CTYPE1, &unit, 1, &type) && (type & C1_SPACE) != 0;
 }
 
-bool IsDoubleByte(UINT codePage) {
-    CPINFO info{};
-    return ::GetCPInfo(codePage, &info) && info.MaxCharSize > 1;
-}
-
 std::wstring Decoded(char byte, UINT codePage) {
     wchar_t unit = 0;
     return ::MultiByteToWideChar(codePage, 0, &byte, 1, &unit, 1) == 1 ? std::wstring(1, unit) : std::wstring();
 }
 
 }  // namespace
+
+bool IsDoubleByte(UINT codePage) {
+    CPINFO info{};
+    return ::GetCPInfo(codePage, &info) && info.MaxCharSize > 1;
+}
 
 std::wstring Comparable(std::wstring_view text) {
     std::wstring composed(text.size() * 3 + 1, L'\0');

@@ -8,6 +8,9 @@
 
 namespace lingotrove::test {
 
+/// Whether a code page has characters of two bytes.
+bool IsDoubleByte(UINT codePage);
+
 /// Composed, with every space a blank, so that two writings of one text compare equal.
 std::wstring Comparable(std::wstring_view text);
 

@@ -20,9 +20,12 @@ TQoContextType TQoCustomDatabaseDictionary::ContextTypeFromColumns(int columns, 
     return type;
 }
 
+int TQoCustomDatabaseDictionary::ContextColumnCount() const {
+    return ContextType.Has(qoctForm) + ContextType.Has(qoctComponent);
+}
+
 int TQoCustomDatabaseDictionary::GetTranslationColumn() const {
-    const int contextColumns = ContextType.Has(qoctForm) + ContextType.Has(qoctComponent);
-    return ActiveLanguage() <= 0 ? ActiveLanguage() : ActiveLanguage() + contextColumns;
+    return ActiveLanguage() <= 0 ? ActiveLanguage() : ActiveLanguage() + ContextColumnCount();
 }
 
 }  // namespace lingotrove

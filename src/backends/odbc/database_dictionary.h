@@ -21,7 +21,8 @@ protected:
     /// What a translation table has beyond one column for each language is context.
     static TQoContextType ContextTypeFromColumns(int columns, int languages);
 
-    /// The column of the translation table that holds the active language.
+    /// How many context columns follow the native text, and which column holds the active language.
+    int ContextColumnCount() const;
     int GetTranslationColumn() const;
 };
 

@@ -99,7 +99,7 @@ bool TQoODBCDictionary::GetTranslation(std::string_view native, std::string& tra
         return Lookup({}, {std::string(native)}, translation);
     }
     // The rows of other places were written for those places only: a row without context answers, where one exists.
-    const int contextColumns = ContextType.Has(qoctForm) + ContextType.Has(qoctComponent);
+    const int contextColumns = ContextColumnCount();
     const int column = GetTranslationColumn();
     TQoResultSet rows = Select({}, {std::string(native)});
     bool found = false;

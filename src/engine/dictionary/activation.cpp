@@ -5,10 +5,10 @@
 #include <utility>
 
 #include "engine/dictionary/dictionary.h"
+#include "engine/locale/system_locale.h"
 #include "engine/text/code_pages.h"
 #include "platform/base/decimal.h"
 #include "platform/base/guard.h"
-#include "platform/base/locale_info.h"
 
 namespace lingotrove {
 namespace {
@@ -42,11 +42,6 @@ int NativeLocaleOf(int codePage) {
 /// The preferred locale when it is one of the same language, and otherwise the other.
 int QoPreferSameLanguage(int preferred, int other) {
     return QoGetPrimaryFromLocale(preferred) == QoGetPrimaryFromLocale(other) ? preferred : other;
-}
-
-/// Known, though perhaps without an ANSI code page and so without a record.
-bool IsKnownToSystem(int locale) {
-    return !GetLocaleText(locale, LOCALE_SENGLANGUAGE).empty();
 }
 
 /// An identifier as a host may have written it, and as it reads in hexadecimal.

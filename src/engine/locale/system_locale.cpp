@@ -71,8 +71,12 @@ void ReadNumbers(int id, TQoLocale& locale) {
 
 }  // namespace
 
+bool IsKnownToSystem(int id) {
+    return !GetLocaleText(id, LOCALE_SENGLANGUAGE).empty();
+}
+
 bool ReadSystemLocale(int id, TQoLocale& locale) {
-    if (GetLocaleText(id, LOCALE_SENGLANGUAGE).empty()) {
+    if (!IsKnownToSystem(id)) {
         return false;
     }
     locale.CodePage = GetLocaleNumber(id, LOCALE_IDEFAULTANSICODEPAGE);

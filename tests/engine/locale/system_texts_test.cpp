@@ -19,11 +19,6 @@
 namespace lingotrove::test {
 namespace {
 
-bool IsDoubleByte(UINT codePage) {
-    CPINFO info{};
-    return ::GetCPInfo(codePage, &info) && info.MaxCharSize > 1;
-}
-
 std::wstring SystemText(LCID id, LCTYPE item) {
     wchar_t text[256] = {};
     ::GetLocaleInfoW(id, item, text, 256);
