@@ -80,13 +80,28 @@ void TQoODBCDictionary::Open() {
     if (IsOpen()) {
         return;
     }
-    m_connection.Open();
-    // Every name is checked before the first statement goes out.
-    for (const auto& table : kTableProperties) {
-        Table(table.second);
+    const auto alive = KeepAlive();
+    const Weak self(this);
+    // What a failed Open read goes back, and its connection goes, so that the next one connects to the data source
+    // that the properties name by then.
+    const TQoContextType contextType = ContextType;
+    std::string contextColumn = m_contextColumn;
+    try {
+        m_connection.Open();
+        // Every name is checked before the first statement goes out.
+        for (const auto& table : kTableProperties) {
+            Table(table.second);
+        }
+        ReadContextColumns();
+        TQoCustomDatabaseDictionary::Open();
+    } catch (...) {
+        if (self) {
+            m_connection.Close();
+            ContextType = contextType;
+            m_contextColumn = std::move(contextColumn);
+        }
+        throw;
     }
-    ReadContextColumns();
-    TQoCustomDatabaseDictionary::Open();
 }
 
 void TQoODBCDictionary::Close() {

@@ -30,7 +30,7 @@ public:
     bool GetContextTranslation(std::string_view native, std::string_view form, std::string_view component,
                                std::string& translation) override;
 
-    /// A change takes effect at the next connect.
+    /// A change takes effect at the next connect. An `Open` that fails leaves no connection behind.
     const std::string& DataSource() const { return m_connection.DataSource; }
     void SetDataSource(std::string name) { m_connection.DataSource = std::move(name); }
     const std::string& UserName() const { return m_connection.UserName; }

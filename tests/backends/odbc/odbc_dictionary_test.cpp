@@ -128,6 +128,33 @@ TEST_F(OdbcDictionary, ReportsTheDriversMessageAndOpensOnceThatIsMended) {
     EXPECT_RAISES(dictionary.Translate("Open"), Exception, HasSubstr("no such column: Native"));
 }
 
+TEST_F(OdbcDictionary, ConnectsAfreshAfterAFailedOpenAndPutsBackWhatThatOpenRead) {
+    const SqliteSource second;
+    second.AddLanguages();
+    second.Execute(
+        {"CREATE TABLE words (Native, Finnish, German)", "INSERT INTO words VALUES ('Open', 'Auki', 'Auf')"});
+    source.Execute({"CREATE TABLE Texts (Native, Form, Component, Finnish, German)"});
+    // The last fails once the context columns have been read.
+    for (const auto& [table, language, fault] : {
+             std::tuple{"words;", 1, "TableName \"words;\" is not a table name"},
+             {"words", 1, "no such table: words"},
+             {"Texts", 3, "Language index 3 is out of range"},
+         }) {
+        dictionary.SetDataSource(source.Name());
+        dictionary.TableName = table;
+        dictionary.SetLanguage(language);
+        EXPECT_RAISES(dictionary.Open(), Exception, HasSubstr(fault));
+        EXPECT_TRUE(dictionary.ContextType.IsEmpty()) << table;
+
+        dictionary.SetDataSource(second.Name());
+        dictionary.TableName = "words";
+        dictionary.SetLanguage(1);
+        dictionary.Open();
+        EXPECT_EQ(dictionary.Translate("Open"), "Auki") << table;
+        dictionary.Close();
+    }
+}
+
 TEST_F(OdbcDictionary, ReadsTablesNamedPlainlyQualifiedOrEnclosed) {
     source.Execute({R"(CREATE TABLE "Old Texts" (Native, Finnish, German))",
                     R"(INSERT INTO "Old Texts" VALUES ('Open', 'Avaa', 'Auf'))",
