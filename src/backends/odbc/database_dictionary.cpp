@@ -1,14 +1,17 @@
 #include "backends/odbc/database_dictionary.h"
 
+#include <utility>
+
 #include "platform/components/properties.h"
 
 namespace lingotrove {
 
 const PropertyTable& TQoCustomDatabaseDictionary::Properties() const {
+    using Self = TQoCustomDatabaseDictionary;
     static const PropertyTable table = TQoDictionary::Properties().With({
-        Published("TableName", &TQoCustomDatabaseDictionary::TableName),
-        Published("LanguageTableName", &TQoCustomDatabaseDictionary::LanguageTableName),
-        Published("LocaleTableName", &TQoCustomDatabaseDictionary::LocaleTableName),
+        Published("TableName", &Self::TableName, &Self::SetTableName),
+        Published("LanguageTableName", &Self::LanguageTableName, &Self::SetLanguageTableName),
+        Published("LocaleTableName", &Self::LocaleTableName, &Self::SetLocaleTableName),
     });
     return table;
 }
@@ -26,6 +29,19 @@ int TQoCustomDatabaseDictionary::ContextColumnCount() const {
 
 int TQoCustomDatabaseDictionary::GetTranslationColumn() const {
     return ActiveLanguage() <= 0 ? ActiveLanguage() : ActiveLanguage() + ContextColumnCount();
+}
+
+void TQoCustomDatabaseDictionary::SetTable(std::string TQoCustomDatabaseDictionary::*table, std::string name) {
+    std::string before = std::exchange(this->*table, std::move(name));
+    if (!IsOpen()) {
+        return;
+    }
+    try {
+        ReadTables();
+    } catch (...) {
+        this->*table = std::move(before);
+        throw;
+    }
 }
 
 }  // namespace lingotrove

@@ -57,7 +57,7 @@ void TQoODBCDictionary::LanguageData(int index, TQoLanguage& language) {
 }
 
 int TQoODBCDictionary::LocaleCount() {
-    return LocaleTableName.empty() ? 0 : CountRows(&Self::LocaleTableName);
+    return LocaleTableName().empty() ? 0 : CountRows(&Self::LocaleTableName);
 }
 
 void TQoODBCDictionary::LocaleData(int index, TQoLocale& locale) {
@@ -80,13 +80,24 @@ void TQoODBCDictionary::Open() {
     if (IsOpen()) {
         return;
     }
-    m_connection.Open();
-    // Every name is checked before the first statement goes out.
-    for (const auto& table : kTableProperties) {
-        Table(table.second);
+    const auto alive = KeepAlive();
+    const Weak self(this);
+    // What a failed Open read goes back, and its connection goes, so that the next one connects to the data source
+    // that the properties name by then.
+    const TQoContextType contextType = ContextType;
+    std::string contextColumn = m_contextColumn;
+    try {
+        m_connection.Open();
+        ReadTables();
+        TQoCustomDatabaseDictionary::Open();
+    } catch (...) {
+        if (self) {
+            m_connection.Close();
+            ContextType = contextType;
+            m_contextColumn = std::move(contextColumn);
+        }
+        throw;
     }
-    ReadContextColumns();
-    TQoCustomDatabaseDictionary::Open();
 }
 
 void TQoODBCDictionary::Close() {
@@ -135,16 +146,26 @@ bool TQoODBCDictionary::GetContextTranslation(std::string_view native, std::stri
                   {std::string(native), std::string(name)}, translation);
 }
 
-void TQoODBCDictionary::ReadContextColumns() {
-    // One query after the other: some drivers allow a connection only one open result.
+void TQoODBCDictionary::ReadTables() {
+    // Every name is checked before the first statement goes out.
+    for (const auto& table : kTableProperties) {
+        Table(table.second);
+    }
+    // One query after the other, since some drivers allow a connection only one open result. The locales are asked
+    // for only so that a table that cannot be read is refused now.
     const int languages = LanguageCount();
+    if (!LocaleTableName().empty()) {
+        SelectAll(&Self::LocaleTableName);
+    }
     TQoResultSet rows = SelectAll(&Self::TableName);
-    ContextType = ContextTypeFromColumns(rows.ColumnCount(), languages);
-    m_contextColumn = ContextType == TQoContextType{qoctForm} && languages > 0 ? rows.Column(1).Name() : "";
+    const TQoContextType contextType = ContextTypeFromColumns(rows.ColumnCount(), languages);
+    std::string contextColumn = contextType == TQoContextType{qoctForm} && languages > 0 ? rows.Column(1).Name() : "";
+    ContextType = contextType;
+    m_contextColumn = std::move(contextColumn);
 }
 
 std::string TQoODBCDictionary::Table(TableField field) const {
-    const std::string& name = this->*field;
+    const std::string& name = (this->*field)();
     const std::string_view table = Trim(name);
     // Only the locales are optional.
     if (table.empty() ? field == &Self::LocaleTableName : IsTableName(table, m_connection.IdentifierQuote())) {

@@ -30,7 +30,7 @@ public:
     bool GetContextTranslation(std::string_view native, std::string_view form, std::string_view component,
                                std::string& translation) override;
 
-    /// A change takes effect at the next connect.
+    /// A change takes effect at the next connect. An `Open` that fails leaves no connection behind.
     const std::string& DataSource() const { return m_connection.DataSource; }
     void SetDataSource(std::string name) { m_connection.DataSource = std::move(name); }
     const std::string& UserName() const { return m_connection.UserName; }
@@ -38,14 +38,16 @@ public:
     const std::string& Password() const { return m_connection.Password; }
     void SetPassword(std::string password) { m_connection.Password = std::move(password); }
 
+protected:
+    void ReadTables() override;
+
 private:
-    using TableField = std::string TQoCustomDatabaseDictionary::*;
+    using TableField = const std::string& (TQoCustomDatabaseDictionary::*)() const;
 
     /// The table that a property names, as it goes into SQL. Raises, saying why, unless the property holds a table's
     /// name alone; only the locales may have none, and then the name is empty.
     std::string Table(TableField field) const;
 
-    void ReadContextColumns();
     TQoResultSet SelectAll(TableField table) const;
     TQoResultSet SelectRow(TableField table, int index) const;
     int CountRows(TableField table) const;

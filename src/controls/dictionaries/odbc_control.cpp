@@ -39,9 +39,9 @@ const MemberTable& TQoODBCDictionaryDispatch::Members() const {
         Property(kDataSourceId, &Engine::DataSource, &Engine::SetDataSource),
         Property(76, &Engine::UserName, &Engine::SetUserName),
         Property(77, &HiddenPassword, &Engine::SetPassword),
-        Property(kTableNameId, &Engine::TableName),
-        Property(kLanguageTableNameId, &Engine::LanguageTableName),
-        Property(kLocaleTableNameId, &Engine::LocaleTableName),
+        Property(kTableNameId, &Engine::TableName, &Engine::SetTableName),
+        Property(kLanguageTableNameId, &Engine::LanguageTableName, &Engine::SetLanguageTableName),
+        Property(kLocaleTableNameId, &Engine::LocaleTableName, &Engine::SetLocaleTableName),
     });
     return table;
 }

@@ -19,8 +19,8 @@ protected:
     OdbcDictionary() {
         source.AddLanguages();
         dictionary.SetDataSource(source.Name());
-        dictionary.TableName = "Texts";
-        dictionary.LanguageTableName = "Languages";
+        dictionary.SetTableName("Texts");
+        dictionary.SetLanguageTableName("Languages");
         dictionary.SetLanguage(1);
     }
 
@@ -106,16 +106,16 @@ TEST_F(OdbcDictionary, ReadsCustomLocalesAndRefusesTablesThatAreTooNarrow) {
                     "CREATE VIEW Locales AS SELECT " + columns + ", 0 UNION ALL SELECT " + columns + ", 1",
                     "CREATE VIEW FewLanguageColumns AS"
                     " SELECT EnglishName, NativeName, PrimaryId, AllSubs, DefaultSub FROM Languages"});
-    dictionary.LocaleTableName = "Locales";
+    dictionary.SetLocaleTableName("Locales");
     OpenWith("Native, Finnish, German", "('Open', 'Avaa', 'Auf')");
     EXPECT_EQ(dictionary.LocaleCount(), 2);
     EXPECT_EQ(dictionary.GetLocale(1)->EnglishLanguageName, "Custom German");
     EXPECT_TRUE(dictionary.GetLocale(1)->IsCustom);
     EXPECT_FALSE(dictionary.GetLocale(0)->IsCustom);
 
-    dictionary.LocaleTableName = "Narrow";
+    dictionary.SetLocaleTableName("Narrow");
     EXPECT_THROW(dictionary.GetLocale(0), EListError);
-    dictionary.LanguageTableName = "FewLanguageColumns";
+    dictionary.SetLanguageTableName("FewLanguageColumns");
     EXPECT_THROW(dictionary.GetLanguages(), EListError);
 }
 
@@ -126,6 +126,75 @@ TEST_F(OdbcDictionary, ReportsTheDriversMessageAndOpensOnceThatIsMended) {
     source.Execute({"CREATE TABLE Texts (English, Finnish, German)"});
     dictionary.Open();
     EXPECT_RAISES(dictionary.Translate("Open"), Exception, HasSubstr("no such column: Native"));
+}
+
+TEST_F(OdbcDictionary, ConnectsAfreshAfterAFailedOpenAndPutsBackWhatThatOpenRead) {
+    const SqliteSource second;
+    second.AddLanguages();
+    second.Execute(
+        {"CREATE TABLE words (Native, Finnish, German)", "INSERT INTO words VALUES ('Open', 'Auki', 'Auf')"});
+    source.Execute({"CREATE TABLE Texts (Native, Form, Component, Finnish, German)"});
+    // The last fails once the context columns have been read.
+    for (const auto& [table, language, fault] : {
+             std::tuple{"words;", 1, "TableName \"words;\" is not a table name"},
+             {"words", 1, "no such table: words"},
+             {"Texts", 3, "Language index 3 is out of range"},
+         }) {
+        dictionary.SetDataSource(source.Name());
+        dictionary.SetTableName(table);
+        dictionary.SetLanguage(language);
+        EXPECT_RAISES(dictionary.Open(), Exception, HasSubstr(fault));
+        EXPECT_TRUE(dictionary.ContextType.IsEmpty()) << table;
+
+        dictionary.SetDataSource(second.Name());
+        dictionary.SetTableName("words");
+        dictionary.SetLanguage(1);
+        dictionary.Open();
+        EXPECT_EQ(dictionary.Translate("Open"), "Auki") << table;
+        dictionary.Close();
+    }
+}
+
+TEST_F(OdbcDictionary, ReadsATableNamedWhileOpenByItsOwnColumnsOrRefusesIt) {
+    source.Execute({
+        "CREATE TABLE NoContext (Native, Finnish, German)",
+        "INSERT INTO NoContext VALUES ('Hello', 'Hei', 'Hallo')",
+        "CREATE TABLE FormContext (Native, Form, Finnish, German)",
+        "INSERT INTO FormContext VALUES ('Hello', '', 'Hei', 'Hallo'), ('Hello', 'Main', 'Hei Main', 'Hallo Main')",
+        "CREATE TABLE FullContext (Native, Form, Component, Finnish, German)",
+        "INSERT INTO FullContext VALUES ('Hello', '', '', 'Hei', 'Hallo'),"
+        " ('Hello', 'Main', 'Label1', 'Hei Label1', 'Hallo Label1')",
+        "CREATE VIEW TwoLanguages AS SELECT * FROM Languages LIMIT 2",
+    });
+    dictionary.SetTableName("FormContext");
+    dictionary.Open();
+    for (const auto& [table, code, inPlace] : {
+             std::tuple{"FullContext", qoccFull, "Hei Label1"},
+             {"NoContext", qoccFlat, "Hei"},
+             {"FormContext", qoccForm, "Hei Main"},
+         }) {
+        dictionary.SetTableName(table);
+        EXPECT_EQ(dictionary.GetContextCode(), code) << table;
+        EXPECT_EQ(dictionary.Translate("Hello"), "Hei") << table;
+        EXPECT_EQ(dictionary.TranslateContext("Hello", "Main", "Label1"), inPlace) << table;
+    }
+
+    for (const auto& [set, table, fault] : {
+             std::tuple{&Self::SetTableName, "Missing", "no such table: Missing"},
+             {&Self::SetTableName, "NoContext;", "TableName \"NoContext;\" is not a table name"},
+             {&Self::SetLanguageTableName, "Missing", "no such table: Missing"},
+             {&Self::SetLocaleTableName, "Missing", "no such table: Missing"},
+         }) {
+        EXPECT_RAISES((dictionary.*set)(table), Exception, HasSubstr(fault));
+        EXPECT_EQ(std::tuple(dictionary.TableName(), dictionary.LanguageTableName(), dictionary.LocaleTableName()),
+                  std::tuple("FormContext", "Languages", ""));
+        EXPECT_EQ(dictionary.GetContextCode(), qoccForm);
+        EXPECT_EQ(dictionary.TranslateContext("Hello", "Main", "Label1"), "Hei Main");
+    }
+
+    // The columns are counted against the languages, so a language table named anew counts them again.
+    dictionary.SetLanguageTableName("TwoLanguages");
+    EXPECT_EQ(dictionary.GetContextCode(), qoccFull);
 }
 
 TEST_F(OdbcDictionary, ReadsTablesNamedPlainlyQualifiedOrEnclosed) {
@@ -139,8 +208,8 @@ TEST_F(OdbcDictionary, ReadsTablesNamedPlainlyQualifiedOrEnclosed) {
              {" main.[Old Texts]\t", " Languages "},
          }) {
         dictionary.Close();
-        dictionary.TableName = texts;
-        dictionary.LanguageTableName = languages;
+        dictionary.SetTableName(texts);
+        dictionary.SetLanguageTableName(languages);
         dictionary.Open();
         EXPECT_EQ(dictionary.Translate("Open"), "Avaa") << texts;
         EXPECT_EQ(dictionary.GetLanguages().size(), 3) << languages;
@@ -155,46 +224,47 @@ TEST_F(OdbcDictionary, RefusesMoreThanATableNameBeforeItSendsAStatement) {
         statements.erase(statements.begin(), statements.begin() + static_cast<std::ptrdiff_t>(before));
         return statements;
     };
-    for (const auto& [property, field, value, reason] : {
-             std::tuple{"TableName", &Self::TableName, "Texts; DROP TABLE Languages",
+    for (const auto& [property, set, value, reason] : {
+             std::tuple{"TableName", &Self::SetTableName, "Texts; DROP TABLE Languages",
                         R"(text follows the name ("; DROP TABLE Languages"))"},
-             {"LanguageTableName", &Self::LanguageTableName, "Languages -- the native one first",
+             {"LanguageTableName", &Self::SetLanguageTableName, "Languages -- the native one first",
               R"(text follows the name (" -- the native one first"))"},
-             {"LocaleTableName", &Self::LocaleTableName, "Texts WHERE 1 = 0",
+             {"LocaleTableName", &Self::SetLocaleTableName, "Texts WHERE 1 = 0",
               R"(text follows the name (" WHERE 1 = 0"))"},
-             {"TableName", &Self::TableName, R"("Texts)", R"(the quote or bracket of ""Texts" is not closed)"},
-             {"LanguageTableName", &Self::LanguageTableName, R"("{fn user()}")",
+             {"TableName", &Self::SetTableName, R"("Texts)", R"(the quote or bracket of ""Texts" is not closed)"},
+             {"LanguageTableName", &Self::SetLanguageTableName, R"("{fn user()}")",
               "it holds a brace, which a driver reads as an escape clause"},
-             {"TableName", &Self::TableName, "[{oj Texts}]",
+             {"TableName", &Self::SetTableName, "[{oj Texts}]",
               "it holds a brace, which a driver reads as an escape clause"},
          }) {
         dictionary.Close();
-        dictionary.TableName = "Texts";
-        dictionary.LanguageTableName = "Languages";
-        dictionary.LocaleTableName = "";
-        dictionary.*field = value;
+        dictionary.SetTableName("Texts");
+        dictionary.SetLanguageTableName("Languages");
+        dictionary.SetLocaleTableName("");
+        (dictionary.*set)(value);
         EXPECT_RAISES(dictionary.Open(), Exception,
                       std::string(property) + " \"" + value + "\" is not a table name: " + reason);
         EXPECT_FALSE(dictionary.IsOpen());
     }
     // Only the locales may be left out.
-    for (const auto& [property, field] :
-         {std::pair{"TableName", &Self::TableName}, {"LanguageTableName", &Self::LanguageTableName}}) {
-        dictionary.TableName = "Texts";
-        dictionary.LanguageTableName = "Languages";
-        dictionary.*field = " ";
+    for (const auto& [property, set] :
+         {std::pair{"TableName", &Self::SetTableName}, {"LanguageTableName", &Self::SetLanguageTableName}}) {
+        dictionary.SetTableName("Texts");
+        dictionary.SetLanguageTableName("Languages");
+        (dictionary.*set)(" ");
         EXPECT_RAISES(dictionary.Open(), Exception, std::string(property) + " is empty, and it must name a table");
     }
     EXPECT_THAT(sent(), IsEmpty());
 
-    dictionary.TableName = "Texts";
-    dictionary.LanguageTableName = "Languages";
+    dictionary.SetTableName("Texts");
+    dictionary.SetLanguageTableName("Languages");
     dictionary.Open();
     EXPECT_THAT(sent(), Contains("SELECT * FROM Texts"));
-    dictionary.TableName = "Texts WHERE Native = 'Open' OR Native = ?";
-    EXPECT_RAISES(dictionary.Translate("Open"), Exception,
+    EXPECT_RAISES(dictionary.SetTableName("Texts WHERE Native = 'Open' OR Native = ?"), Exception,
                   R"(TableName "Texts WHERE Native = 'Open' OR Native = ?" is not a table name: text follows the name)"
                   R"( (" WHERE Native = 'Open' OR Native = ?"))");
+    EXPECT_EQ(dictionary.TableName(), "Texts");
+    EXPECT_EQ(dictionary.Translate("Open"), "Avaa");
     EXPECT_THAT(sent(), Not(Contains(HasSubstr("OR"))));
 }
 
@@ -213,13 +283,13 @@ TEST_F(OdbcDictionaryCp932, OpensANameThatReadsAlikeByteByByteAndNoOther) {
         dictionary.Close();
         source.Execute({"CREATE TABLE \"" + table + "\" (Native, Finnish, German)",
                         "INSERT INTO \"" + table + "\" VALUES ('Open', 'Avaa', 'Auf')"});
-        dictionary.TableName = refused;
+        dictionary.SetTableName(refused);
         EXPECT_RAISES(dictionary.Open(), Exception,
                       "TableName \"" + refused + "\" is not a table name: in code page 932 the second byte of \"" +
                           table + "\" is \"" + second +
                           "\", which a data source that reads bytes takes for a character of its own");
 
-        dictionary.TableName = '"' + table + '"';
+        dictionary.SetTableName('"' + table + '"');
         dictionary.Open();
         EXPECT_EQ(dictionary.Translate("Open"), "Avaa");
         EXPECT_THAT(source.Statements(), Contains("SELECT * FROM \"" + table + '"'));
@@ -231,7 +301,7 @@ TEST_F(OdbcDictionary, SavesItsSettingsButNotThePassword) {
     dictionary.SetPassword("secret");
     TQoODBCDictionary loaded;
     EXPECT_THAT(SaveAndLoad(dictionary, loaded), Not(HasSubstr("secret")));
-    EXPECT_EQ(std::tuple(loaded.DataSource(), loaded.UserName(), loaded.TableName, loaded.LanguageTableName),
+    EXPECT_EQ(std::tuple(loaded.DataSource(), loaded.UserName(), loaded.TableName(), loaded.LanguageTableName()),
               std::tuple(source.Name(), "ann", "Texts", "Languages"));
 }
 

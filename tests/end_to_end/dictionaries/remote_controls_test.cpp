@@ -98,6 +98,12 @@ TEST(ODBCDictionaryControl, TranslatesFromTablesOnceTheyAreNamedRight) {
     EXPECT_EQ(dictionary.Call("Translate", "It's open"), "Offen");
     dictionary.Put("Language", 1);
     EXPECT_EQ(dictionary.Call("Translate", "It's open"), "Auki");
+
+    // Named while open, a table is read at once, and one that cannot be read leaves the dictionary as it was.
+    EXPECT_THAT(MessageOf([&] { dictionary.Put("TableName", "Missing"); }),
+                testing::AllOf(testing::HasSubstr("Missing"), testing::EndsWith(": 105")));
+    EXPECT_EQ(dictionary.Get("TableName"), "Texts");
+    EXPECT_EQ(dictionary.Call("Translate", "It's open"), "Auki");
 }
 
 }  // namespace
