@@ -4,6 +4,7 @@ include(GoogleTest)
 # Each case runs in a process of its own, and the end of its suite's name says how:
 #
 #   ...Cp1251, ...Cp1255, ...Cp932   under that ANSI code page
+#   ...Cp949, ...Cp950               likewise
 #   ...AnyCodePage                   under 1252, 1251 and 932
 #   ...Alone                         with no other test running, for one that changes the prefix
 #   anything else                    under 1252, side by side with others
@@ -21,7 +22,7 @@ function(lingotrove_add_tests)
 
     set(common DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES ${arg_PROPERTIES})
     set(alone ${common} RUN_SERIAL ON)
-    gtest_discover_tests(${program} TEST_FILTER "-*Cp1251.*:*Cp1255.*:*Cp932.*:*Alone.*" ${common})
+    gtest_discover_tests(${program} TEST_FILTER "-*Cp1251.*:*Cp1255.*:*Cp932.*:*Cp949.*:*Cp950.*:*Alone.*" ${common})
     gtest_discover_tests(${program} TEST_FILTER "*Alone.*" ${alone})
     gtest_discover_tests(${program} TEST_FILTER "*Cp1251.*:*AnyCodePage.*" TEST_SUFFIX @1251
         ${alone} ENVIRONMENT TEST_LOCALE=ru_RU.UTF-8)
@@ -29,6 +30,10 @@ function(lingotrove_add_tests)
         ${alone} ENVIRONMENT TEST_LOCALE=ja_JP.UTF-8)
     gtest_discover_tests(${program} TEST_FILTER "*Cp1255.*" TEST_SUFFIX @1255
         ${alone} ENVIRONMENT TEST_LOCALE=he_IL.UTF-8)
+    gtest_discover_tests(${program} TEST_FILTER "*Cp949.*" TEST_SUFFIX @949
+        ${alone} ENVIRONMENT TEST_LOCALE=ko_KR.UTF-8)
+    gtest_discover_tests(${program} TEST_FILTER "*Cp950.*" TEST_SUFFIX @950
+        ${alone} ENVIRONMENT TEST_LOCALE=zh_TW.UTF-8)
 endfunction()
 
 # The same for tests that know the library only as a host does: registered, and through COM. The arguments are

@@ -1,6 +1,8 @@
 #include "platform/base/date_parsing.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 
 #include "platform/base/date_pattern.h"
 #include "platform/base/eras.h"
@@ -17,7 +19,8 @@ namespace {
 struct DateLayout {
     std::vector<DateField> order;         ///< of the year, the month and the day
     std::vector<std::string> separators;  ///< the date separator, and whatever the format has between its numbers
-    std::string ending;                   ///< what it has behind the last one
+    std::string ending;                   ///< what it has behind the last one, up to the era's name if that follows
+    std::string afterEra;                 ///< what it has behind an era's name that follows the numbers
     bool countsEras = false;
 };
 
@@ -26,22 +29,27 @@ DateLayout ShortDateLayout() {
     const TFormatSettings& settings = FormatSettings();
     DateLayout layout;
     layout.separators = {SeparatorText(settings.DateSeparator)};
+    std::string* text = &layout.ending;
 
     for (const DateToken& token : ReadDatePattern(settings.ShortDateFormat)) {
         const DateField field = token.Field == EraYear ? Year : token.Field;
         const bool isWeekday = field == Day && token.Text.size() > 2;
         layout.countsEras |= token.Field == EraYear;
         if (field == Literal) {
-            layout.ending += token.Text;
+            *text += token.Text;
         } else if (field == DateSeparator) {
             // Written as the setting, so that marks of direction beside it are read with it.
-            layout.ending += layout.separators.front();
+            *text += layout.separators.front();
+        } else if (field == EraName && !layout.order.empty()) {
+            text = &layout.afterEra;
         } else if ((field == Year || field == Month || field == Day) && !isWeekday && !Contains(layout.order, field)) {
             if (!layout.order.empty()) {
-                layout.separators.push_back(layout.ending);
+                layout.separators.push_back(layout.ending + layout.afterEra);
             }
             layout.order.push_back(field);
             layout.ending.clear();
+            layout.afterEra.clear();
+            text = &layout.ending;
         }
     }
     for (const DateField field : {Day, Month, Year}) {
@@ -87,14 +95,19 @@ std::vector<Number> ReadNumbers(Scanner& scanner, const std::vector<std::string>
     return numbers;
 }
 
-/// The era whose name comes next, or else the present one.
-const Era& ReadEra(Scanner& scanner) {
-    for (const Era& era : LocalEras()) {
-        if (SkipWord(scanner, ToAnsi(era.Name)) || SkipWord(scanner, ToAnsi(era.ShortName))) {
-            return era;
+/// The era whose name comes next, if one does. A name that the code page writes alike for two eras is left unread.
+const Era* ReadEraName(Scanner& scanner) {
+    const std::span<const Era> eras = LocalEras();
+    const auto names = [](const Era& era) { return std::array{ToAnsi(era.Name), ToAnsi(era.ShortName)}; };
+    for (const Era& era : eras) {
+        for (const std::string& name : names(era)) {
+            const auto bears = [&](const Era& other) { return Contains(names(other), name); };
+            if (std::ranges::count_if(eras, bears) == 1 && SkipWord(scanner, name)) {
+                return &era;
+            }
         }
     }
-    return EraOf(Today());
+    return nullptr;
 }
 
 int FullYear(const Number& year) {
@@ -104,9 +117,13 @@ int FullYear(const Number& year) {
 
 std::optional<int> ReadDayNumber(Scanner& scanner) {
     DateLayout layout = ShortDateLayout();
-    const Era& era = ReadEra(scanner);
+    const Era* named = ReadEraName(scanner);
     const std::vector<Number> numbers = ReadNumbers(scanner, layout.separators);
     SkipWord(scanner, layout.ending);
+    if (!named) {
+        named = ReadEraName(scanner);
+        SkipWord(scanner, layout.afterEra);
+    }
     if (numbers.size() < 2) {
         return {};
     }
@@ -118,12 +135,19 @@ std::optional<int> ReadDayNumber(Scanner& scanner) {
         return numbers[std::ranges::find(layout.order, wanted) - layout.order.begin()];
     };
     CalendarDate date{Today().Year, field(DateField::Month).value, field(DateField::Day).value};
+    // A year without an era's name is one of the present era. Counted from before the common era, the year 9999 has
+    // five digits; a date before the start of the era that it is counted in lies in none.
+    const Era& era = named ? *named : EraOf(Today());
+    const bool inEra = layout.countsEras && !era.Name.empty();
     if (numbers.size() == 3) {
         const Number year = field(DateField::Year);
-        if (year.digits > 4) {
+        if (year.digits > (inEra ? 5 : 4)) {
             return {};
         }
-        date.Year = layout.countsEras && !era.Name.empty() ? era.Start.Year + year.value - 1 : FullYear(year);
+        date.Year = inEra ? era.Start.Year + year.value - 1 : FullYear(year);
+        if (inEra && date < era.Start) {
+            return {};
+        }
     }
     return IsValidDate(date) ? std::optional(DayNumber(date)) : std::nullopt;
 }

@@ -16,10 +16,11 @@ struct Era {
     int YearOf(const CalendarDate& date) const { return date.Year - Start.Year + 1; }
 };
 
-/// The eras of the locale that the formatting settings were taken from, the latest first. Most locales have none.
+/// The eras of the locale that the formatting settings were taken from, the latest first. Most locales have none;
+/// those that have some end in one that takes every earlier date.
 std::span<const Era> LocalEras();
 
-/// The local era that a date lies in; for a date in none, a nameless one that counts the Gregorian years.
+/// The local era that a date lies in; in a locale without eras, a nameless one that counts the Gregorian years.
 const Era& EraOf(const CalendarDate& date);
 
 }  // namespace lingotrove

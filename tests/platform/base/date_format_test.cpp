@@ -1,6 +1,9 @@
 #include "platform/base/date_format.h"
 
+#include <windows.h>
+
 #include <cmath>
+#include <string>
 
 #include "platform/base/date_parsing.h"
 #include "platform/base/errors.h"
@@ -13,6 +16,8 @@ namespace {
 
 using Dates = FixedFormats;
 using DatesCp932 = FixedFormats;
+using DatesCp949 = FixedFormats;
+using DatesCp950 = FixedFormats;
 
 TDateTime At(CalendarDate date, ClockTime time = {}) {
     return EncodeDateTime(DayNumber(date), time);
@@ -140,6 +145,86 @@ TEST_F(DatesCp932, CountTheYearsOfEras) {
     }
     // The second byte of the character for "year" is the letter N.
     EXPECT_EQ(FormatDateTime(ToAnsi(L"ge年"), kSundayAfternoon), ToAnsi(L"平13年"));
+
+    // A year of an era that names a day before the era began is no date.
+    for (const wchar_t* text : {L"平成 01/01/07", L"令和 00/05/01", L"明治 00/12/31"}) {
+        EXPECT_RAISES(StrToDate(ToAnsi(text)), EConvertError, "'" + ToAnsi(text) + "' is not a valid date");
+    }
+}
+
+/// What the system's offset of the years of a calendar's era tells.
+enum class Offset { FirstYear, YearsAdded };
+
+/// A locale whose calendar counts eras, the first day of the first era that dates are written in, and how the
+/// system counts the years of its calendar's latest era.
+struct EraLocale {
+    LCID id;
+    CALID calendar;
+    CalendarDate firstEra;
+    Offset offset;
+};
+
+std::wstring CalendarText(LCID id, CALID calendar, CALTYPE item) {
+    wchar_t text[64] = {};
+    ::GetCalendarInfoW(id, calendar, item, text, 64, nullptr);
+    return text;
+}
+
+/// Either side of the first day of every era, and days between.
+constexpr CalendarDate kAcrossEras[] = {
+    {1, 1, 1},    {1000, 1, 1},  {1867, 12, 31}, {1868, 1, 1},   {1899, 12, 30}, {1911, 12, 31},
+    {1912, 1, 1}, {1912, 7, 29}, {1912, 7, 30},  {1926, 12, 24}, {1926, 12, 25}, {1989, 1, 7},
+    {1989, 1, 8}, {2000, 2, 29}, {2019, 4, 30},  {2019, 5, 1},   {2024, 3, 5},   {9999, 12, 31},
+};
+
+/// Writes those dates by patterns with the era's name in front of the numbers and behind them, and reads each back.
+/// Before its first era a date is in the common era, under the name that the system gives it there.
+void ExpectDatesOfEveryEraToReadBack(TFormatSettings& settings, const EraLocale& locale) {
+    settings.SysLocale = TFormatSettings::OfLocale(locale.id).SysLocale;
+    const std::string commonEra = ToAnsi(CalendarText(locale.id, CAL_GREGORIAN, CAL_SERASTRING));
+    const std::wstring latestEra = CalendarText(locale.id, locale.calendar, CAL_SERASTRING);
+    const int offset = std::stoi(CalendarText(locale.id, locale.calendar, CAL_IYEAROFFSETRANGE));
+
+    for (const CalendarDate& date : kAcrossEras) {
+        const TDateTime day = At(date);
+        if (date < locale.firstEra) {
+            EXPECT_EQ(FormatDateTime("gg|ggg|g|e", day),
+                      commonEra + '|' + commonEra + '|' + commonEra + '|' + std::to_string(date.Year));
+        } else if (locale.offset == Offset::YearsAdded) {
+            EXPECT_EQ(FormatDateTime("e", day), std::to_string(date.Year + offset));
+        } else if (date.Year > offset) {
+            // The system has one name for an era where the library has a short and a full one.
+            EXPECT_THAT(ToAnsi(latestEra), testing::AnyOf(FormatDateTime("g", day), FormatDateTime("gg", day)));
+            EXPECT_EQ(FormatDateTime("e", day), std::to_string(date.Year - offset + 1));
+        }
+        for (const char* pattern : {"gg ee/MM/dd", "ee/MM/dd gg", "g e/M/d", "ggg ee/MM/dd", "e.M.d (ggg)"}) {
+            settings.ShortDateFormat = pattern;
+            EXPECT_EQ(StrToDate(DateToStr(day)), day) << pattern << " " << date.Year;
+        }
+    }
+}
+
+TEST_F(DatesCp932, OfEveryJapaneseEraReadBackAsTheyAreWritten) {
+    ExpectDatesOfEveryEraToReadBack(settings, {0x0411, CAL_JAPAN, {1868, 1, 1}, Offset::FirstYear});
+}
+
+TEST_F(DatesCp950, OfTheTaiwaneseEraReadBackAsTheyAreWritten) {
+    ExpectDatesOfEveryEraToReadBack(settings, {0x0404, CAL_TAIWAN, {1912, 1, 1}, Offset::FirstYear});
+}
+
+TEST_F(DatesCp949, OfTheKoreanEraReadBackAsTheyAreWritten) {
+    ExpectDatesOfEveryEraToReadBack(settings, {0x0412, CAL_KOREA, {1, 1, 1}, Offset::YearsAdded});
+}
+
+TEST_F(Dates, OfErasThatTheCodePageWritesAlikeAreRefused) {
+    settings.SysLocale = TFormatSettings::OfLocale(0x0411).SysLocale;
+    for (const char* pattern : {"gg ee/MM/dd", "ee/MM/dd gg"}) {
+        settings.ShortDateFormat = pattern;
+        for (const CalendarDate& date : {CalendarDate{1867, 12, 31}, {1989, 1, 8}, {2024, 3, 5}}) {
+            const std::string text = DateToStr(At(date));
+            EXPECT_RAISES(StrToDate(text), EConvertError, "'" + text + "' is not a valid date");
+        }
+    }
 }
 
 }  // namespace
