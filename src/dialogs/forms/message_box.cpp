@@ -27,6 +27,7 @@ public:
             };
         }
         Translate();
+        ArrangeMessageButtons(*this);
     }
 
     std::string_view ClassName() const override { return "TQoMessageForm"; }

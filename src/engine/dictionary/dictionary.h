@@ -97,7 +97,8 @@ public:
     /// `Translate` for a caller that keeps one string for all its results, and so saves an allocation for each.
     void TranslateInto(std::string_view native, std::string& translation);
 
-    /// Gives a window the translation of `text`, or of its own text when that is empty; `resize` widens it to fit.
+    /// Gives a window the translation of `text`, or of its own text when that is empty; `resize` widens it to fit,
+    /// but only into the room beside it (`WidestBeside`).
     void TranslateWindow(HWND window, std::string_view text, bool resize);
 
     TQoContextCode GetContextCode() const { return TQoContext::ContextTypeToCode(ContextType); }

@@ -47,7 +47,8 @@ void WidenToFit(HWND window, const std::string& text) {
         return;
     }
     const SIZE line = MeasureLine(window, text);
-    const int width = line.cx + (HasMark(window) ? kMarkWidth : 0);
+    // What a wider window would cover of its neighbours, or put outside its parent, nobody could read.
+    const int width = std::min<int>(line.cx + (HasMark(window) ? kMarkWidth : 0), WidestBeside(window));
     if (line.cy > 0 && bounds.right - bounds.left < width) {
         ::SetWindowPos(window, nullptr, 0, 0, width, bounds.bottom - bounds.top, SWP_NOZORDER | SWP_NOMOVE);
     }

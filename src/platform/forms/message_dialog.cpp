@@ -1,8 +1,8 @@
 #include "platform/forms/message_dialog.h"
 
 #include <algorithm>
-#include <bit>
 #include <initializer_list>
+#include <vector>
 
 #include "platform/forms/application.h"
 #include "platform/forms/button.h"
@@ -61,14 +61,8 @@ TMsgDlgBtn Choose(TMsgDlgButtons buttons, std::initializer_list<TMsgDlgBtn> choi
     return *std::find_if(choices.begin(), choices.end() - 1, [&](TMsgDlgBtn choice) { return buttons.Has(choice); });
 }
 
-int ButtonRowWidth(TMsgDlgButtons buttons, DialogUnits units) {
-    const int count = std::popcount(static_cast<unsigned>(buttons.Bits()));
-    return count == 0 ? 0 : count * units.Horizontal(kButtonWidth) + (count - 1) * units.Horizontal(kButtonSpacing);
-}
-
 void AddButtons(TCustomForm& form, TMsgDlgButtons buttons, DialogUnits units, int top) {
-    TBounds bounds{(form.ClientWidth() - ButtonRowWidth(buttons, units)) / 2, top, units.Horizontal(kButtonWidth),
-                   units.Vertical(kButtonHeight)};
+    const TBounds bounds{0, top, units.Horizontal(kButtonWidth), units.Vertical(kButtonHeight)};
     for (const ButtonKind& kind : kButtons) {
         if (!buttons.Has(kind.Member)) {
             continue;
@@ -83,7 +77,6 @@ void AddButtons(TCustomForm& form, TMsgDlgButtons buttons, DialogUnits units, in
         if (kind.Member == mbHelp) {
             button.OnClick = [&form](TComponent&) { Application().HelpContext(form.HelpContext); };
         }
-        bounds.Left += bounds.Width + units.Horizontal(kButtonSpacing);
     }
 }
 
@@ -108,9 +101,7 @@ TLabel& BuildMessageDialog(TCustomForm& form, const MessageContent& content) {
 
     form.SetBorderStyle(bsDialog);
     form.SetCaption(TitleOf(content));
-    form.SetClientSize(std::max<int>(indent + text.cx, ButtonRowWidth(content.Buttons, units)) + 2 * margin.x,
-                       buttonTop + units.Vertical(kButtonHeight) + margin.y);
-    form.SetLeft(Screen().Width() / 2 - form.Width() / 2);
+    form.SetClientSize(indent + text.cx + 2 * margin.x, buttonTop + units.Vertical(kButtonHeight) + margin.y);
     form.SetTop(Screen().Height() / 2 - form.Height() / 2);
 
     if (hasIcon) {
@@ -123,7 +114,39 @@ TLabel& BuildMessageDialog(TCustomForm& form, const MessageContent& content) {
     label.SetBounds({margin.x + indent, margin.y, text.cx, text.cy});
 
     AddButtons(form, content.Buttons, units, buttonTop);
+    ArrangeMessageButtons(form);
     return label;
+}
+
+void ArrangeMessageButtons(TCustomForm& form) {
+    const TCanvas canvas(form.Font());
+    const DialogUnits units = GetAveCharSize(canvas);
+    std::vector<TButton*> buttons;
+    int needed = 0;
+    for (TControl* const control : form.Controls()) {
+        if (auto* const button = dynamic_cast<TButton*>(control)) {
+            buttons.push_back(button);
+            // A button draws its caption inside its border and the frame of its focus, a letter's room each side.
+            needed = std::max<int>(needed, canvas.MeasureText(button->Caption(), 0, DT_SINGLELINE).cx);
+        }
+    }
+    const int count = static_cast<int>(buttons.size());
+    const int spacing = units.Horizontal(kButtonSpacing);
+    const int margin = units.Horizontal(kMargin);
+    // A row that the screen cannot hold is cut to it, as far as the buttons keep their usual width.
+    const int room = Screen().Width() - (form.Width() - form.ClientWidth()) - 2 * margin;
+    const int width =
+        std::max(units.Horizontal(kButtonWidth),
+                 std::min(needed + units.Horizontal(8), (room - (count - 1) * spacing) / std::max(count, 1)));
+    const int row = count == 0 ? 0 : count * width + (count - 1) * spacing;
+    form.SetClientSize(std::max(form.ClientWidth(), row + 2 * margin), form.ClientHeight());
+    form.SetLeft(Screen().Width() / 2 - form.Width() / 2);
+
+    int left = (form.ClientWidth() - row) / 2;
+    for (TButton* const button : buttons) {
+        button->SetBounds({left, button->Top(), width, button->Height()});
+        left += width + spacing;
+    }
 }
 
 TModalResult MessageDlg(std::string_view message, TMsgDlgType type, TMsgDlgButtons buttons, int helpContext) {

@@ -43,6 +43,11 @@ struct MessageContent {
 /// Turns an empty form into a message box in the middle of the screen, and gives the label that holds the message.
 TLabel& BuildMessageDialog(TCustomForm& form, const MessageContent& content);
 
+/// Makes the buttons of a message box as wide as the widest caption needs, all alike, and the box as wide as their row,
+/// which it centres on the screen; for captions that changed after the box was built. Buttons that fit keep their
+/// width.
+void ArrangeMessageButtons(TCustomForm& form);
+
 /// Shows a message box and gives the result of the button that ended it.
 TModalResult MessageDlg(std::string_view message, TMsgDlgType type, TMsgDlgButtons buttons, int helpContext = 0);
 
