@@ -102,7 +102,6 @@ TLabel& BuildMessageDialog(TCustomForm& form, const MessageContent& content) {
     form.SetBorderStyle(bsDialog);
     form.SetCaption(TitleOf(content));
     form.SetClientSize(indent + text.cx + 2 * margin.x, buttonTop + units.Vertical(kButtonHeight) + margin.y);
-    form.SetTop(Screen().Height() / 2 - form.Height() / 2);
 
     if (hasIcon) {
         auto& image = form.Add<TImage>({"Image", "", {margin.x, margin.y, kIconPixels, kIconPixels}});
@@ -123,29 +122,42 @@ void ArrangeMessageButtons(TCustomForm& form) {
     const DialogUnits units = GetAveCharSize(canvas);
     std::vector<TButton*> buttons;
     int needed = 0;
+    int top = form.ClientHeight();
+    int bottom = 0;
     for (TControl* const control : form.Controls()) {
         if (auto* const button = dynamic_cast<TButton*>(control)) {
             buttons.push_back(button);
             // A button draws its caption inside its border and the frame of its focus, a letter's room each side.
             needed = std::max<int>(needed, canvas.MeasureText(button->Caption(), 0, DT_SINGLELINE).cx);
+            top = std::min(top, button->Top());
+            bottom = std::max(bottom, button->Top() + button->Height());
         }
+    }
+    if (buttons.empty()) {
+        return;
     }
     const int count = static_cast<int>(buttons.size());
     const int spacing = units.Horizontal(kButtonSpacing);
     const int margin = units.Horizontal(kMargin);
-    // A row that the screen cannot hold is cut to it, as far as the buttons keep their usual width.
+    // Buttons that the screen cannot hold in one row go on in further rows, each as full as the first.
     const int room = Screen().Width() - (form.Width() - form.ClientWidth()) - 2 * margin;
-    const int width =
-        std::max(units.Horizontal(kButtonWidth),
-                 std::min(needed + units.Horizontal(8), (room - (count - 1) * spacing) / std::max(count, 1)));
-    const int row = count == 0 ? 0 : count * width + (count - 1) * spacing;
-    form.SetClientSize(std::max(form.ClientWidth(), row + 2 * margin), form.ClientHeight());
+    const int width = std::max(units.Horizontal(kButtonWidth), std::min(needed + units.Horizontal(8), room));
+    const int perRow = std::clamp((room + spacing) / (width + spacing), 1, count);
+    const int rows = (count + perRow - 1) / perRow;
+    const int height = buttons.front()->Height();
+    const int lineSpacing = units.Vertical(kButtonSpacing);
+    const int rowWidth = perRow * width + (perRow - 1) * spacing;
+    form.SetClientSize(std::max(form.ClientWidth(), rowWidth + 2 * margin),
+                       top + rows * height + (rows - 1) * lineSpacing + form.ClientHeight() - bottom);
     form.SetLeft(Screen().Width() / 2 - form.Width() / 2);
+    form.SetTop(Screen().Height() / 2 - form.Height() / 2);
 
-    int left = (form.ClientWidth() - row) / 2;
-    for (TButton* const button : buttons) {
-        button->SetBounds({left, button->Top(), width, button->Height()});
-        left += width + spacing;
+    for (int index = 0; index < count; ++index) {
+        const int row = index / perRow;
+        const int inRow = std::min(perRow, count - row * perRow);
+        const int left = (form.ClientWidth() - (inRow * width + (inRow - 1) * spacing)) / 2;
+        buttons[index]->SetBounds(
+            {left + (index % perRow) * (width + spacing), top + row * (height + lineSpacing), width, height});
     }
 }
 

@@ -45,7 +45,7 @@ TLabel& BuildMessageDialog(TCustomForm& form, const MessageContent& content);
 
 /// Makes the buttons of a message box as wide as the widest caption needs, all alike, and the box as wide as their row,
 /// which it centres on the screen; for captions that changed after the box was built. Buttons that fit keep their
-/// width.
+/// width, and those that the screen cannot hold in one row go on in further rows.
 void ArrangeMessageButtons(TCustomForm& form);
 
 /// Shows a message box and gives the result of the button that ended it.

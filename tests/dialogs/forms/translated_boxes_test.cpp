@@ -104,8 +104,8 @@ struct Shown {
     std::vector<RECT> Buttons;
 };
 
-/// Every button is as wide as the others and lies inside the box, and the box inside the screen. Unless the row had to
-/// be cut to the screen, every caption has room.
+/// Every button is as wide as the others, has room for its caption and lies inside the box, and the box inside the
+/// screen; a row that the screen cannot hold goes on in another.
 Shown ShowButtons(const std::string& picture, TMsgDlgButtons buttons, TQoDictionary* dictionary) {
     Shown shown;
     const OnNextWindow user([&](HWND box) {
@@ -115,16 +115,18 @@ Shown ShowButtons(const std::string& picture, TMsgDlgButtons buttons, TQoDiction
         shown.Box = BoundsOf(box);
         EXPECT_GE(shown.Box.left, 0);
         EXPECT_LE(shown.Box.right, Screen().Width());
-        // The buttons share what is left of the screen; each loses less than a pixel of it.
-        const int count = static_cast<int>(ButtonsOf(box).size());
-        const bool cut = shown.Box.right - shown.Box.left > Screen().Width() - count;
         for (HWND button : ButtonsOf(box)) {
             const RECT bounds = BoundsOf(button);
+            for (const RECT& other : shown.Buttons) {
+                RECT both{};
+                EXPECT_FALSE(::IntersectRect(&both, &bounds, &other)) << TextOf(button);
+            }
             shown.Buttons.push_back(bounds);
             EXPECT_EQ(WidthOf(button), WidthOf(ButtonsOf(box).front())) << TextOf(button);
-            EXPECT_TRUE(cut || ExtentIn(button, TextOf(button)).cx < WidthOf(button)) << TextOf(button);
+            EXPECT_LT(ExtentIn(button, TextOf(button)).cx, WidthOf(button)) << TextOf(button);
             EXPECT_GE(bounds.left, 0) << TextOf(button);
             EXPECT_LE(bounds.right, client.right) << TextOf(button);
+            EXPECT_LE(bounds.bottom, client.bottom) << TextOf(button);
         }
         PressKey(VK_ESCAPE);
     });
