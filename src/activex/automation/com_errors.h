@@ -4,6 +4,7 @@
 
 #include <oleauto.h>
 
+#include <string>
 #include <string_view>
 
 #include "platform/base/errors.h"
@@ -43,6 +44,7 @@ public:
 class EInvalidPropertyValue : public Exception {
 public:
     EInvalidPropertyValue() : Exception("Invalid property value") {}
+    explicit EInvalidPropertyValue(const std::string& reason) : Exception(reason) {}
 };
 
 /// A host wrote a property that exists only at design time.

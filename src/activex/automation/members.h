@@ -15,9 +15,9 @@
 // A row names a field, a member function, a free function or a lambda. If it is a member of, or first takes a reference
 // to, the automation class or what that class's public `Subject()` refers to, it is called on that object. The other
 // parameters are the member's arguments, converted by their types; a `std::optional` one may be left out and a `ByRef`
-// one carries a result back. A put's value outside its enumeration, or too large for its type, is refused with
-// `EInvalidPropertyValue`. A result is anything that makes a `Variant`. A member with any number of
-// arguments takes `const Arguments&` alone.
+// one carries a result back. A put's value outside its enumeration, or too large for its type, and a character that
+// does not take one byte, are refused with `EInvalidPropertyValue`. A result is anything that makes a `Variant`. A
+// member with any number of arguments takes `const Arguments&` alone.
 
 #include <cstddef>
 #include <functional>

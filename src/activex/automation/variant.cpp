@@ -4,6 +4,7 @@
 
 #include "activex/automation/bstr.h"
 #include "activex/automation/com_errors.h"
+#include "platform/base/format.h"
 #include "platform/base/text.h"
 
 namespace lingotrove {
@@ -99,8 +100,17 @@ std::string OleVarToStr(const VARIANT& value) {
 }
 
 char OleVarToChar(const VARIANT& value) {
-    const std::string text = OleVarToStr(value);
-    return text.empty() ? '\0' : text.front();
+    const VARIANT& held = Dereferenced(value);
+    const Variant text = held.vt == VT_BSTR ? Variant(held) : Converted(VT_BSTR, held);
+    const std::wstring_view wide = ViewOf(text.bstrVal);
+    if (const std::optional<char> character = ToAnsiChar(wide)) {
+        return *character;
+    }
+    // Named by its code point, since the code page may have no way to write it.
+    const bool paired = wide.size() > 1 && IS_SURROGATE_PAIR(wide[0], wide[1]);
+    const int codePoint = paired ? 0x10000 + ((wide[0] - 0xD800) << 10) + (wide[1] - 0xDC00) : wide[0];
+    throw EInvalidPropertyValue(Format("The character U+%.4X does not fit in one byte of code page %d",
+                                       {codePoint, static_cast<int>(::GetACP())}));
 }
 
 ComPtr<IDispatch> OleVarToDispatch(const VARIANT& value) {

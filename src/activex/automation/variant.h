@@ -101,7 +101,8 @@ double OleVarToFloat(const VARIANT& value);
 TDateTime OleVarToDateTime(const VARIANT& value);
 std::string OleVarToStr(const VARIANT& value);
 
-/// The first character of the value's text, or NUL.
+/// The first character of the value's text, or NUL for an empty text. A character that does not take one byte in the
+/// ANSI code page raises `EInvalidPropertyValue`.
 char OleVarToChar(const VARIANT& value);
 
 /// Null when the value is no object.

@@ -2,6 +2,7 @@
 
 #include "activex/automation/members.h"
 #include "controls/objects/name_list.h"
+#include "controls/objects/separator.h"
 #include "controls/type_library/identifiers.h"
 #include "platform/base/date_format.h"
 #include "platform/base/date_parsing.h"
@@ -51,12 +52,12 @@ const MemberTable& TQoFormatDispatch::Members() const {
         Property(32, &TFormatSettings::CurrencyFormat),
         Property(33, &TFormatSettings::NegCurrFormat),
         Property(34, &TFormatSettings::ThousandSeparator),
-        Property(35, &TFormatSettings::DecimalSeparator),
+        Separator(35, &TFormatSettings::DecimalSeparator),
         Property(36, &TFormatSettings::CurrencyDecimals),
-        Property(37, &TFormatSettings::DateSeparator),
+        Separator(37, &TFormatSettings::DateSeparator),
         Property(38, &TFormatSettings::ShortDateFormat),
         Property(39, &TFormatSettings::LongDateFormat),
-        Property(40, &TFormatSettings::TimeSeparator),
+        Separator(40, &TFormatSettings::TimeSeparator),
         Property(41, &TFormatSettings::TimeAMString),
         Property(42, &TFormatSettings::TimePMString),
         Property(43, &TFormatSettings::ShortTimeFormat),

@@ -2,6 +2,7 @@
 
 #include "activex/automation/members.h"
 #include "controls/objects/name_list.h"
+#include "controls/objects/separator.h"
 #include "platform/base/format_settings.h"
 
 namespace lingotrove {
@@ -46,11 +47,11 @@ const MemberTable& TQoLocaleDispatch::Members() const {
         Property(122, &TQoLocale::NegCurrFormat),
         Property(123, &TQoLocale::CurrencyDecimals),
         Property(124, &TQoLocale::ThousandSeparator),
-        Property(125, &TQoLocale::DecimalSeparator),
-        Property(126, &TQoLocale::DateSeparator),
+        Separator(125, &TQoLocale::DecimalSeparator),
+        Separator(126, &TQoLocale::DateSeparator),
         Property(127, &TQoLocale::ShortDateFormat),
         Property(128, &TQoLocale::LongDateFormat),
-        Property(129, &TQoLocale::TimeSeparator),
+        Separator(129, &TQoLocale::TimeSeparator),
         Property(130, &TQoLocale::TimeAMString),
         Property(131, &TQoLocale::TimePMString),
         Property(132, &TQoLocale::TimeLeadingZeros),

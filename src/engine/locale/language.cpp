@@ -116,12 +116,17 @@ void TQoLanguage::SetCodePage(int codePage) {
 }
 
 void TQoLanguage::SetAllSubs(std::string_view text) {
-    Subs.Clear();
+    // Read into a list that keeps the same order first, so that a field that is no number, or a duplicate that the
+    // list refuses, leaves it as it was.
+    TQoCodeList subs;
+    subs.SetSorted(Subs.Sorted());
+    subs.Duplicates = Subs.Duplicates;
     for (TQoStringParser fields(text, ','); !fields.Eof();) {
         if (const int sub = fields.ReadInteger(); sub >= 1) {
-            Subs.Add(std::to_string(sub));
+            subs.Add(std::to_string(sub));
         }
     }
+    Subs = subs;
 }
 
 void TQoLanguage::SetISOAllCountries(std::string_view text) {

@@ -52,7 +52,8 @@ struct TQoLanguage {
     void SetCodePage(int codePage);
     void SetOptions(int bits) { Options = TQoLanguageOptions::FromBits(bits); }
 
-    /// The lists as comma texts. A sub-language below 1 is dropped, and one that is no number raises `EConvertError`.
+    /// The lists as comma texts. A sub-language below 1 is dropped, and one that is no number raises `EConvertError`
+    /// and leaves the list as it was.
     std::string GetAllSubs() const { return Subs.CommaText(); }
     void SetAllSubs(std::string_view text);
     std::string GetISOAllCountries() const { return ISOCountries.CommaText(); }

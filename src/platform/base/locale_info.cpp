@@ -43,10 +43,8 @@ char SettingChar(std::wstring_view text, int codePage) {
     if (first == std::wstring_view::npos) {
         return ' ';
     }
-    const std::wstring_view character = text.substr(first, IS_HIGH_SURROGATE(text[first]) ? 2 : 1);
-    const std::string written = ToAnsi(character, codePage);
     // A character of two bytes has no room in one, and one that the code page cannot write is no separator either.
-    return written.size() == 1 && (written != "?" || character == L"?") ? written.front() : ' ';
+    return ToAnsiChar(text.substr(first), codePage).value_or(' ');
 }
 
 char SettingChar(std::string_view text, int codePage) {

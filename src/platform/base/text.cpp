@@ -116,15 +116,21 @@ std::optional<std::string> WrittenAsMarks(std::wstring_view character, int codeP
     return Normalized(NormalizationD, written) == parts ? WrittenExactly(written, codePage) : std::nullopt;
 }
 
-/// One character as the code page can best write it: a unit or a surrogate pair, with the combining marks after it.
-std::string WriteCharacter(std::wstring_view character, int codePage) {
+/// One character as the code page holds it, or as its no-break space, or as its base and marks; nothing when the
+/// code page has none of these forms for it.
+std::optional<std::string> WrittenFaithfully(std::wstring_view character, int codePage) {
     if (std::optional<std::string> bytes = WrittenExactly(character, codePage)) {
-        return *std::move(bytes);
+        return bytes;
     }
     if (character.size() == 1 && (CharacterType(CT_CTYPE1, character.front()) & C1_SPACE) != 0) {
         return WrittenExactly(L"\u00A0", codePage).value_or(" ");
     }
-    if (std::optional<std::string> bytes = WrittenAsMarks(character, codePage)) {
+    return WrittenAsMarks(character, codePage);
+}
+
+/// One character as the code page can best write it: a unit or a surrogate pair, with the combining marks after it.
+std::string WriteCharacter(std::wstring_view character, int codePage) {
+    if (std::optional<std::string> bytes = WrittenFaithfully(character, codePage)) {
         return *std::move(bytes);
     }
     std::string system(WriteSystem(character, {}, codePage), '\0');
@@ -197,6 +203,14 @@ std::size_t WriteAnsi(std::wstring_view text, std::span<char> room, int codePage
         return 0;
     }
     return std::ranges::copy(closely, room.begin()).out - room.begin();
+}
+
+std::optional<char> ToAnsiChar(std::wstring_view text, int codePage) {
+    if (text.empty()) {
+        return '\0';
+    }
+    const std::optional<std::string> written = WrittenFaithfully(text.substr(0, CharacterUnits(text, 0)), codePage);
+    return written && written->size() == 1 ? std::optional(written->front()) : std::nullopt;
 }
 
 std::size_t CharLength(std::string_view text, std::size_t position) {

@@ -22,6 +22,10 @@ std::string ToAnsi(std::wstring_view text, int codePage = kAnsiCodePage);
 /// The same into the caller's room. Gives the number of bytes, or 0 when they do not fit.
 std::size_t WriteAnsi(std::wstring_view text, std::span<char> room, int codePage = kAnsiCodePage);
 
+/// The byte in which the code page writes the first character of `text`, with its combining marks, as `ToAnsi` would;
+/// nothing when that takes two bytes or only the system's stand-in. An empty text gives NUL.
+std::optional<char> ToAnsiChar(std::wstring_view text, int codePage = kAnsiCodePage);
+
 /// The number of bytes, 1 or 2, of the character that starts at `position`.
 std::size_t CharLength(std::string_view text, std::size_t position);
 

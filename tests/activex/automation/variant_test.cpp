@@ -36,6 +36,10 @@ TEST(Variant, RefusesWhatHasNoSuchForm) {
         EXPECT_RAISES(OleVarToStr(*value), EVariantError, "Invalid variant type conversion");
     }
     EXPECT_THROW(OleVarToInt(Variant("twelve")), EVariantError);
+    EXPECT_RAISES(OleVarToChar(Variant(L"\u0416")), EInvalidPropertyValue,
+                  "The character U+0416 does not fit in one byte of code page 1252");
+    EXPECT_RAISES(OleVarToChar(Variant(L"\U0001F600")), EInvalidPropertyValue,
+                  "The character U+1F600 does not fit in one byte of code page 1252");
 }
 
 TEST(Variant, WritesResultsOnlyThroughReferencesAndKeepsTheirTypes) {
@@ -60,6 +64,9 @@ TEST(VariantCp932, CountsCharactersAndNotBytes) {
     const Variant text = "\x93\xFA\x96\x7B!";
     EXPECT_EQ(ViewOf(text.bstrVal), L"\u65E5\u672C!");
     EXPECT_EQ(OleVarToStr(text), "\x93\xFA\x96\x7B!");
+    EXPECT_EQ(OleVarToChar(Variant(L"\uFF61")), '\xA1');
+    EXPECT_RAISES(OleVarToChar(text), EInvalidPropertyValue,
+                  "The character U+65E5 does not fit in one byte of code page 932");
 }
 
 TEST(OleCheck, RaisesForAFailureOnly) {

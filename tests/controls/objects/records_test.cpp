@@ -68,6 +68,8 @@ TEST(LanguageObject, EditsItsRecord) {
     EXPECT_EQ(language.Text("GetBundleExtension"), "_de_AT");
 
     EXPECT_EQ(language.Text("GetSubId", {3}), "1000 TQoLanguage: List index out of bounds (3): 101");
+    EXPECT_EQ(language.Put("AllSubs", {"5,x"}).Exception, "1000 TQoLanguage: 'x' is not a valid integer value: 66");
+    EXPECT_EQ(language.Text("AllSubs"), "3,1,4");
     EXPECT_EQ(language.Put("Sub", {1}).Code, kSetNotPermitted);
     EXPECT_EQ(language.Call("SubStrToSubId", {"1"}).Code, DISP_E_MEMBERNOTFOUND);
 }

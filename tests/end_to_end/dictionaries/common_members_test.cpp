@@ -231,6 +231,69 @@ TEST(EnumerationProperties, RefuseAValueOutsideTheEnumerationOnEveryControlAndKe
     }
 }
 
+/// Every one-character property refuses a character that the code page writes in two bytes or lacks, and keeps its
+/// value; `own` is a character of one byte in the code page, which every one of them takes.
+void ExpectOneCharacterPropertiesToTakeOneByte(const char* own) {
+    Form form("frmShop");
+    ActiveXControl& dictionary = form.Embed("QoTestDictionary.Ctrl", "Dictionary");
+    const Value format = dictionary.Call("QoFormat");
+    const Value locale = dictionary.Call("GetLocaleDataById", 0x0409);
+    const std::vector<const char*> separators{"ThousandSeparator", "DecimalSeparator", "DateSeparator",
+                                              "TimeSeparator"};
+    const std::vector<std::pair<const LateBound*, std::vector<const char*>>> properties{
+        {&format, separators}, {&locale, separators}, {&dictionary, {"ReplaceChar", "ExpandChar", "LastChar"}}};
+    const auto written = [&] {
+        return format.Call("FormatFloat", "#,##0.00", 1234.5).Text() + " " +
+               format.Call("DateTimeToStr", Value::Date(45000.5)).Text();
+    };
+    const std::string before = written();
+    const std::string why = " does not fit in one byte of code page " + std::to_string(::GetACP());
+
+    for (const auto& [object, names] : properties) {
+        for (const char* name : names) {
+            const Value kept = object->Get(name);
+            // An ideographic comma, a Cyrillic letter and a face beyond the 16-bit range.
+            for (const auto& [wrong, code] :
+                 {std::pair{"\xE3\x80\x81", "U+3001"}, {"\xD0\x96,", "U+0416"}, {"\xF0\x9F\x98\x80", "U+1F600"}}) {
+                EXPECT_EQ(RefusalOf([&] { object->Put(name, wrong); }),
+                          std::tuple(DISP_E_EXCEPTION, static_cast<HRESULT>(0x800A017C), 0,
+                                     "The character " + std::string(code) + why))
+                    << name << " " << code;
+                EXPECT_EQ(object->Get(name), kept) << name << " " << code;
+            }
+        }
+    }
+    EXPECT_EQ(written(), before);
+    EXPECT_THAT(before, testing::StartsWith("1,234.50 "));
+
+    for (const Value* object : {&format, &locale}) {
+        for (const char* name : {"DecimalSeparator", "DateSeparator", "TimeSeparator"}) {
+            EXPECT_EQ(RefusalOf([&] { object->Put(name, ""); }),
+                      std::tuple(DISP_E_EXCEPTION, static_cast<HRESULT>(0x800A017C), 0,
+                                 std::string("A decimal, date or time separator cannot be empty")))
+                << name;
+        }
+    }
+    EXPECT_EQ(written(), before);
+    format.Put("ThousandSeparator", "");
+    EXPECT_EQ(format.Call("FormatFloat", "#,##0.00", 1234.5).Text(), "1234.50");
+
+    for (const auto& [object, names] : properties) {
+        for (const char* name : names) {
+            object->Put(name, std::string(own) + "x");
+            EXPECT_EQ(object->Get(name).Text(), own) << name;
+        }
+    }
+}
+
+TEST(OneCharacterProperties, TakeOnlyACharacterOfOneByte) {
+    ExpectOneCharacterPropertiesToTakeOneByte("\xC3\xA9");
+}
+
+TEST(OneCharacterPropertiesCp932, TakeOnlyACharacterOfOneByte) {
+    ExpectOneCharacterPropertiesToTakeOneByte("\xEF\xBD\xA1");
+}
+
 class FileDictionaryControl : public testing::Test {
 protected:
     FileDictionaryControl() {

@@ -35,10 +35,18 @@ TEST(Language, InitFillsOnlyWhatIsEmptyAndResetsTheNativeOne) {
 }
 
 TEST(Language, ItsListsAreCommaTextsAndAreCopiedByContent) {
-    TQoLanguage language = MakeLanguage(LANG_GERMAN);
-    EXPECT_THROW(language.SetAllSubs("2,0,-1,x"), EConvertError);
+    TQoLanguage language = MakeLanguage(LANG_GERMAN, "2");
+    // A list that does not read leaves the one before it whole.
+    for (const char* text : {"4,0,-1,x", "5,6,99999999999"}) {
+        EXPECT_THROW(language.SetAllSubs(text), EConvertError) << text;
+        EXPECT_EQ(language.GetAllSubs(), "2") << text;
+    }
+    language.Subs.SetSorted(true);
+    language.Subs.Duplicates = dupError;
+    EXPECT_THROW(language.SetAllSubs("3,3"), EListError);
     EXPECT_EQ(language.GetAllSubs(), "2");
     EXPECT_THROW(language.GetSubId(1), EListError);
+    language.Subs.SetSorted(false);
     EXPECT_EQ(language.GetBundleExtension(), "_de");
 
     language.SetAllSubs("03,1");

@@ -1,6 +1,8 @@
 #include "platform/base/text.h"
 
 #include <array>
+#include <optional>
+#include <set>
 #include <tuple>
 
 #include <gtest/gtest.h>
@@ -75,6 +77,71 @@ TEST(Text, WritesEveryCharacterThatACodePageCanHoldSoThatItReadsBack) {
             }
         }
         EXPECT_GT(held, 20) << codePage;
+    }
+}
+
+TEST(Text, TakesACharacterAsOneByteOnlyWhereTheCodePageHasOneForIt) {
+    const auto isSpace = [](wchar_t unit) {
+        WORD type = 0;
+        return ::GetStringTypeW(CT_CTYPE1, &unit, 1, &type) && (type & C1_SPACE) != 0;
+    };
+    for (const int codePage : {874, 932, 936, 949, 950, 1250, 1251, 1252, 1253, 1254, 1255, 1256, 1257, 1258}) {
+        // The characters of one byte, as the code page itself reads them.
+        std::set<wchar_t> single;
+        for (int byte = 1; byte < 0x100; ++byte) {
+            const char bytes[] = {static_cast<char>(byte)};
+            wchar_t unit = 0;
+            if (!::IsDBCSLeadByteEx(codePage, byte) && ::MultiByteToWideChar(codePage, 0, bytes, 1, &unit, 1) == 1) {
+                single.insert(unit);
+            }
+        }
+        const auto readBack = [&](char byte) {
+            wchar_t unit = 0;
+            ::MultiByteToWideChar(codePage, 0, &byte, 1, &unit, 1);
+            return unit;
+        };
+        const auto heldInTwoBytes = [&](wchar_t unit) {
+            char bytes[2] = {};
+            BOOL lacking = FALSE;
+            return ::WideCharToMultiByte(codePage, WC_NO_BEST_FIT_CHARS, &unit, 1, bytes, 2, nullptr, &lacking) == 2 &&
+                   !lacking;
+        };
+        for (const auto& [first, last] : {std::pair{0x20, 0x24F},
+                                          {0x370, 0x6FF},
+                                          {0xE00, 0xE7F},
+                                          {0x2000, 0x206F},
+                                          {0x3000, 0x303F},
+                                          {0xFF00, 0xFF9F}}) {
+            for (int code = first; code <= last; ++code) {
+                const auto unit = static_cast<wchar_t>(code);
+                wchar_t composed[4] = {};
+                const bool one = ::NormalizeString(NormalizationC, &unit, 1, composed, 4) == 1;
+                const std::optional<char> byte = ToAnsiChar({&unit, 1}, codePage);
+                const auto trace = testing::Message() << codePage << " U+" << std::hex << code;
+                if (one && single.contains(composed[0])) {
+                    ASSERT_TRUE(byte) << trace;
+                    EXPECT_EQ(readBack(*byte), composed[0]) << trace;
+                } else if (isSpace(unit) && !heldInTwoBytes(unit)) {
+                    ASSERT_TRUE(byte) << trace;
+                    EXPECT_TRUE(isSpace(readBack(*byte))) << trace;
+                } else {
+                    EXPECT_EQ(byte, std::nullopt) << trace;
+                }
+            }
+        }
+    }
+
+    const std::tuple<const wchar_t*, int, std::optional<char>> cases[] = {
+        {L"", 1252, '\0'},
+        {L"Yes", 1252, 'Y'},
+        {L"e\u0301,", 1252, '\xE9'},
+        {L"\u00E9", 1251, std::nullopt},
+        {L"\U0001F600", 1252, std::nullopt},
+        {L"\u3001", 936, std::nullopt},
+        {L"\uFF61", 932, '\xA1'},
+    };
+    for (const auto& [text, codePage, expected] : cases) {
+        EXPECT_EQ(ToAnsiChar(text, codePage), expected) << codePage;
     }
 }
 
