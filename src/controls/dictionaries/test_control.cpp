@@ -2,6 +2,7 @@
 
 #include "activex/automation/members.h"
 #include "backends/pseudo/test_dictionary.h"
+#include "controls/objects/required_character.h"
 #include "controls/type_library/identifiers.h"
 
 namespace lingotrove {
@@ -26,8 +27,8 @@ const MemberTable& TQoTestDictionaryDispatch::Members() const {
         Property(168, &Engine::From21To30),
         Property(169, &Engine::From31To50),
         Property(170, &Engine::Over50),
-        Property(171, &Engine::ExpandChar),
-        Property(172, &Engine::LastChar),
+        RequiredCharacter(171, "ExpandChar", &Engine::ExpandChar),
+        RequiredCharacter(172, "LastChar", &Engine::LastChar),
         Property(173, &Engine::UseDoubleByteChars),
         Property(178, &Engine::From1To5),
         Property(179, &Engine::From6To10),

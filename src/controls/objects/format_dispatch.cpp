@@ -2,7 +2,7 @@
 
 #include "activex/automation/members.h"
 #include "controls/objects/name_list.h"
-#include "controls/objects/separator.h"
+#include "controls/objects/required_character.h"
 #include "controls/type_library/identifiers.h"
 #include "platform/base/date_format.h"
 #include "platform/base/date_parsing.h"
@@ -52,12 +52,12 @@ const MemberTable& TQoFormatDispatch::Members() const {
         Property(32, &TFormatSettings::CurrencyFormat),
         Property(33, &TFormatSettings::NegCurrFormat),
         Property(34, &TFormatSettings::ThousandSeparator),
-        Separator(35, &TFormatSettings::DecimalSeparator),
+        RequiredCharacter(35, "DecimalSeparator", &TFormatSettings::DecimalSeparator),
         Property(36, &TFormatSettings::CurrencyDecimals),
-        Separator(37, &TFormatSettings::DateSeparator),
+        RequiredCharacter(37, "DateSeparator", &TFormatSettings::DateSeparator),
         Property(38, &TFormatSettings::ShortDateFormat),
         Property(39, &TFormatSettings::LongDateFormat),
-        Separator(40, &TFormatSettings::TimeSeparator),
+        RequiredCharacter(40, "TimeSeparator", &TFormatSettings::TimeSeparator),
         Property(41, &TFormatSettings::TimeAMString),
         Property(42, &TFormatSettings::TimePMString),
         Property(43, &TFormatSettings::ShortTimeFormat),

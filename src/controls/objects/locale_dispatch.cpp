@@ -2,7 +2,7 @@
 
 #include "activex/automation/members.h"
 #include "controls/objects/name_list.h"
-#include "controls/objects/separator.h"
+#include "controls/objects/required_character.h"
 #include "platform/base/format_settings.h"
 
 namespace lingotrove {
@@ -47,11 +47,11 @@ const MemberTable& TQoLocaleDispatch::Members() const {
         Property(122, &TQoLocale::NegCurrFormat),
         Property(123, &TQoLocale::CurrencyDecimals),
         Property(124, &TQoLocale::ThousandSeparator),
-        Separator(125, &TQoLocale::DecimalSeparator),
-        Separator(126, &TQoLocale::DateSeparator),
+        RequiredCharacter(125, "DecimalSeparator", &TQoLocale::DecimalSeparator),
+        RequiredCharacter(126, "DateSeparator", &TQoLocale::DateSeparator),
         Property(127, &TQoLocale::ShortDateFormat),
         Property(128, &TQoLocale::LongDateFormat),
-        Separator(129, &TQoLocale::TimeSeparator),
+        RequiredCharacter(129, "TimeSeparator", &TQoLocale::TimeSeparator),
         Property(130, &TQoLocale::TimeAMString),
         Property(131, &TQoLocale::TimePMString),
         Property(132, &TQoLocale::TimeLeadingZeros),

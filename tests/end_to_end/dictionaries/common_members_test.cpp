@@ -266,12 +266,18 @@ void ExpectOneCharacterPropertiesToTakeOneByte(const char* own) {
     EXPECT_EQ(written(), before);
     EXPECT_THAT(before, testing::StartsWith("1,234.50 "));
 
-    for (const Value* object : {&format, &locale}) {
-        for (const char* name : {"DecimalSeparator", "DateSeparator", "TimeSeparator"}) {
+    const std::vector<std::pair<const LateBound*, std::vector<const char*>>> required{
+        {&format, {"DecimalSeparator", "DateSeparator", "TimeSeparator"}},
+        {&locale, {"DecimalSeparator", "DateSeparator", "TimeSeparator"}},
+        {&dictionary, {"ExpandChar", "LastChar"}}};
+    for (const auto& [object, names] : required) {
+        for (const char* name : names) {
+            const Value kept = object->Get(name);
             EXPECT_EQ(RefusalOf([&] { object->Put(name, ""); }),
                       std::tuple(DISP_E_EXCEPTION, static_cast<HRESULT>(0x800A017C), 0,
-                                 std::string("A decimal, date or time separator cannot be empty")))
+                                 std::string(name) + " cannot be empty"))
                 << name;
+            EXPECT_EQ(object->Get(name), kept) << name;
         }
     }
     EXPECT_EQ(written(), before);
