@@ -262,9 +262,15 @@ void TQoDictionary::ReadActiveLanguage(int index) {
 void TQoDictionary::ActivateLocale(int locale, bool asked) {
     const int resolved = ResolveLocale(locale);
     auto data = std::make_shared<TQoLocale>();
-    // A mistyped identifier would give empty settings, with which every number and date comes out wrong.
-    if (!GetLocaleDataById(resolved, *data) && asked && !IsKnownToSystem(resolved)) {
-        throw EQoLingo("The locale " + NameOf(locale) + " is known neither to the dictionary nor to the system");
+    // Without its data, the settings would be empty, and every number and date would come out wrong. The system has
+    // none for a locale without an ANSI code page, however it is reached; a mistyped identifier is refused too.
+    if (!GetLocaleDataById(resolved, *data)) {
+        if (IsKnownToSystem(resolved)) {
+            throw EQoLingo("The locale " + NameOf(locale) + " has no ANSI code page");
+        }
+        if (asked) {
+            throw EQoLingo("The locale " + NameOf(locale) + " is known neither to the dictionary nor to the system");
+        }
     }
     m_active.Locale = resolved;
     m_active.LocaleData = std::move(data);

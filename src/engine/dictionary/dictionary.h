@@ -49,7 +49,8 @@ public:
 
     /// What is asked for: stored while the dictionary is closed, and activated at once while it is open. A change
     /// that fails, for whatever reason, then changes nothing, and nobody is told. A locale that neither the dictionary
-    /// nor the system knows is refused at every check level, and a part of a locale outside its bits at once.
+    /// nor the system knows, or that has no ANSI code page, is refused at every check level, and a part of a locale
+    /// outside its bits at once.
     int Language() const { return m_language; }
     void SetLanguage(int language);
     int Locale() const { return m_locale; }

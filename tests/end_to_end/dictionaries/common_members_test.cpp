@@ -293,7 +293,7 @@ TEST_F(FileDictionaryControl, ARefusedOpenLeavesWhatTheLastOpenLeft) {
     EXPECT_EQ(events, "");
 }
 
-TEST_F(FileDictionaryControl, RefusesALocaleThatNobodyKnowsAndPartsOutsideTheirBits) {
+TEST_F(FileDictionaryControl, RefusesALocaleThatNobodyKnowsOrWithoutAnAnsiCodePageAndPartsOutsideTheirBits) {
     const auto before = State();
     const Value format = dictionary.Call("QoFormat");
     const auto amounts = [&] {
@@ -307,6 +307,13 @@ TEST_F(FileDictionaryControl, RefusesALocaleThatNobodyKnowsAndPartsOutsideTheirB
                   "The locale 74565 (0x12345) is known neither to the dictionary nor to the system: 26");
         EXPECT_EQ(MessageOf([&] { dictionary.Put("Locale", -1); }),
                   "The locale -1 (0xFFFFFFFF) is known neither to the dictionary nor to the system: 26");
+        for (const auto& [id, hex] :
+             {std::pair{0x0439, "1081 (0x0439)"}, {0x0437, "1079 (0x0437)"}, {0x042B, "1067 (0x042B)"}}) {
+            EXPECT_EQ(MessageOf([&] { dictionary.Put("Locale", id); }),
+                      std::string("The locale ") + hex + " has no ANSI code page: 26");
+        }
+        EXPECT_EQ(MessageOf([&] { dictionary.Put("PrimaryLanguage", LANG_HINDI); }),
+                  "The locale 1081 (0x0439) has no ANSI code page: 32");
         EXPECT_EQ(MessageOf([&] { dictionary.Put("SubLanguage", 64); }), "Sub-language 64 is out of range: 33");
         EXPECT_EQ(MessageOf([&] { dictionary.Put("PrimaryLanguage", 1024); }),
                   "Primary language 1024 is out of range: 32");

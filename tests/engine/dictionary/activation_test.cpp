@@ -1,10 +1,14 @@
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include <gmock/gmock.h>
 
 #include "engine/text/code_pages.h"
+#include "platform/base/decimal.h"
 #include "platform/base/format_settings.h"
 #include "platform/components/reader.h"
 #include "platform/components/writer.h"
@@ -219,6 +223,93 @@ TEST(ActivationAnyCodePage, ALocaleThatNobodyKnowsOrAPartOutsideItsBitsIsRefused
         dictionary.SetLocale(0x0A00);
         EXPECT_EQ(dictionary.ActiveLocale(), 0x0A00) << "a custom locale is known";
         EXPECT_EQ(events, "locale ");
+    }
+}
+
+/// The locales being listed: the system's enumeration carries no argument of the caller's to its callback.
+std::vector<int> s_listed;
+
+BOOL CALLBACK ListLocale(char* text) {
+    s_listed.push_back(static_cast<int>(std::strtoul(text, nullptr, 16)));
+    return TRUE;
+}
+
+/// The system's locales, each with the ANSI code page that the system gives it, as the system itself answers.
+std::vector<std::pair<int, int>> SystemLocalesAndCodePages() {
+    s_listed.clear();
+    ::EnumSystemLocalesA(&ListLocale, LCID_SUPPORTED);
+    std::vector<std::pair<int, int>> locales;
+    for (const int id : s_listed) {
+        char codePage[8] = {};
+        ::GetLocaleInfoA(static_cast<LCID>(id), LOCALE_IDEFAULTANSICODEPAGE, codePage, sizeof(codePage));
+        locales.emplace_back(id, std::atoi(codePage));
+    }
+    return locales;
+}
+
+TEST(ActivationAnyCodePage, ALocaleWithoutAnAnsiCodePageIsRefusedHoweverItIsAskedFor) {
+    constexpr int kHindi = 0x0439;
+    std::vector<int> unicodeOnly;
+    std::vector<int> others;
+    for (const auto& [id, codePage] : SystemLocalesAndCodePages()) {
+        (codePage == 0 ? unicodeOnly : others).push_back(id);
+    }
+    EXPECT_THAT(unicodeOnly, testing::IsSupersetOf({kHindi, 0x0437, 0x042B}));
+    ASSERT_THAT(others, testing::Contains(0x0409));
+
+    for (const TQoCheckLevel level : {qoclNone, qoclSystem, qoclCodePage}) {
+        // A Hindi language passes every check by itself, and so leaves its locale to be refused.
+        MemoryDictionary dictionary({LANG_ENGLISH, LANG_HINDI});
+        dictionary.Languages[2].Options = {qoloPureASCII};
+        dictionary.CheckLevel = level;
+        dictionary.Binding = qobiNone;
+        dictionary.OpenIn(1);
+        std::string events;
+        dictionary.OnLanguageChange = [&](TComponent&) { events += "language "; };
+        dictionary.OnLocaleChange = [&](TComponent&) { events += "locale "; };
+        const auto state = [&] {
+            return std::tuple(dictionary.Language(), dictionary.Locale(), dictionary.ActiveLanguage(),
+                              dictionary.ActiveLocale(), dictionary.ActiveLocaleData().get(), ::GetThreadLocale(),
+                              FormatSettings().DecimalSeparator, FormatSettings().ShortDateFormat);
+        };
+        const auto refused = [&](const std::function<void()>& change, int id) {
+            const std::string message = "The locale " + std::to_string(id) + " (0x" +
+                                        ZeroPadded(static_cast<unsigned>(id), 4, 16) + ") has no ANSI code page";
+            const auto before = state();
+            EXPECT_RAISES(change(), EQoLingo, message) << level;
+            EXPECT_EQ(state(), before) << message << " at " << level;
+        };
+        for (const int id : unicodeOnly) {
+            refused([&] { dictionary.SetLocale(id); }, id);
+        }
+        refused([&] { dictionary.SetPrimaryLanguage(LANG_HINDI); }, kHindi);
+
+        // The locale of a language, whichever way it comes.
+        dictionary.Binding = qobiLocaleToLanguage;
+        refused([&] { dictionary.SetLanguage(2); }, kHindi);
+        dictionary.Binding = qobiNone;
+        dictionary.SetLanguage(2);
+        refused([&] { dictionary.SynchronizeLocale(); }, kHindi);
+        dictionary.SetLanguage(1);
+        events.clear();
+
+        dictionary.Close();
+        dictionary.SetLocale(kHindi);
+        refused([&] { dictionary.Open(); }, kHindi);
+        EXPECT_FALSE(dictionary.IsOpen());
+        EXPECT_EQ(events, "") << level;
+    }
+
+    // Every other locale of the system is taken, and gives the settings what the system writes.
+    MemoryDictionary dictionary({LANG_ENGLISH});
+    dictionary.Binding = qobiNone;
+    dictionary.OpenIn(1);
+    for (const int id : others) {
+        dictionary.SetLocale(id);
+        char decimal[8] = {};
+        ::GetLocaleInfoA(static_cast<LCID>(id), LOCALE_SDECIMAL, decimal, sizeof(decimal));
+        EXPECT_EQ(std::tuple(dictionary.ActiveLocale(), FormatSettings().DecimalSeparator), std::tuple(id, decimal[0]))
+            << std::hex << id;
     }
 }
 
