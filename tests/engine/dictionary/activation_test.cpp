@@ -70,9 +70,9 @@ TEST(Activation, OnlyARealChangeOfAnOpenDictionaryIsAnnounced) {
     EXPECT_EQ(announced(), "language locale ");
     dictionary.Open();
     dictionary.SetLanguage(2);
-    dictionary.SetLocale(0x0400);
+    dictionary.SetLocale(0x0407);
     dictionary.SynchronizeLanguage();
-    EXPECT_EQ(announced(), "");
+    EXPECT_EQ(announced(), "") << "what is in effect already, though not what was asked for";
 
     dictionary.SetPrimaryLanguage(LANG_FRENCH);
     EXPECT_EQ(announced(), "locale ");
@@ -93,6 +93,119 @@ TEST(Activation, OnlyARealChangeOfAnOpenDictionaryIsAnnounced) {
     dictionary.SetLocale(0x0410);
     dictionary.SynchronizeLanguage();
     EXPECT_EQ(dictionary.ActiveLanguage(), 1) << "without Italian, the user's language";
+}
+
+TEST(Activation, APutTakesEffectWhereSomethingElseIsInEffectWhateverWasAskedForLast) {
+    using Steps = std::function<void(TQoDictionary&)>;
+    const Steps none = [](TQoDictionary&) {};
+    const struct {
+        TQoBinding binding;
+        Steps before;
+        Steps put;
+        std::tuple<int, int, int> expected;
+        std::string announced;
+    } cases[] = {
+        {qobiLocaleToLanguage,
+         [](TQoDictionary& each) {
+             each.SetLocale(0x0407);
+             each.SetLanguage(2);
+         },
+         [](TQoDictionary& each) { each.SetLocale(0x0407); },
+         {2, 0x040C, 0x0407},
+         "locale "},
+        {qobiLocaleToLanguage,
+         [](TQoDictionary& each) {
+             each.SetLocale(0x0407);
+             each.SetLanguage(2);
+         },
+         [](TQoDictionary& each) { each.SetPrimaryLanguage(LANG_GERMAN); },
+         {2, 0x040C, 0x0407},
+         "locale "},
+        {qobiLocaleToLanguage,
+         [](TQoDictionary& each) { each.SetLocale(0x040C); },
+         [](TQoDictionary& each) { each.SetLanguage(1); },
+         {1, 0x0407, 0x0407},
+         "locale "},
+        {qobiLocaleToLanguage,
+         [](TQoDictionary& each) {
+             each.SetLocale(0x040C);
+             each.SynchronizeLanguage();
+         },
+         [](TQoDictionary& each) { each.SetLanguage(1); },
+         {1, 0x0407, 0x0407},
+         "language locale "},
+        {qobiLanguageToLocale,
+         [](TQoDictionary& each) { each.SetLocale(0x040C); },
+         [](TQoDictionary& each) { each.SetLanguage(1); },
+         {1, 0x0407, 0x040C},
+         "language "},
+        {qobiLanguageToLocale,
+         [](TQoDictionary& each) {
+             each.SetLocale(0x040C);
+             each.SetLanguage(1);
+         },
+         [](TQoDictionary& each) { each.SetLocale(0x040C); },
+         {2, 0x040C, 0x040C},
+         "language "},
+        {qobiLanguageToLocale,
+         [](TQoDictionary& each) {
+             each.SetLocale(0x0807);
+             each.SynchronizeLocale();
+         },
+         [](TQoDictionary& each) { each.SetLocale(0x0807); },
+         {1, 0x0807, 0x0807},
+         "locale "},
+        {qobiLanguageToLocale,
+         [](TQoDictionary& each) {
+             each.SetLocale(0x0807);
+             each.SetLanguage(2);
+         },
+         [](TQoDictionary& each) { each.SetSubLanguage(SUBLANG_GERMAN_SWISS); },
+         {1, 0x0807, 0x0807},
+         "language "},
+        {qobiNone,
+         [](TQoDictionary& each) {
+             each.SetLocale(0x040C);
+             each.SynchronizeLocale();
+         },
+         [](TQoDictionary& each) { each.SetLocale(0x040C); },
+         {1, 0x0407, 0x040C},
+         "locale "},
+        {qobiNone,
+         [](TQoDictionary& each) {
+             each.SetLocale(0x040C);
+             each.SynchronizeLanguage();
+         },
+         [](TQoDictionary& each) { each.SetLanguage(1); },
+         {1, 0x0407, 0x040C},
+         "language "},
+        {qobiNone, none, [](TQoDictionary& each) { each.SetLanguage(kUserDefaultLanguage); }, {1, 0x0407, 0x0409}, ""},
+    };
+    int number = 0;
+    for (const auto& [binding, before, put, expected, announced] : cases) {
+        ++number;
+        MemoryDictionary dictionary({LANG_GERMAN, LANG_FRENCH});
+        dictionary.Binding = binding;
+        dictionary.OpenIn(1);
+        before(dictionary);
+        std::string events;
+        dictionary.OnLanguageChange = [&](TComponent&) { events += "language "; };
+        dictionary.OnLocaleChange = [&](TComponent&) { events += "locale "; };
+
+        put(dictionary);
+        EXPECT_EQ(InEffect(dictionary), expected) << "case " << number;
+        EXPECT_EQ(events, announced) << "case " << number;
+        EXPECT_EQ(std::tuple(dictionary.ActiveLocaleData()->GetLocale(), ::GetThreadLocale()),
+                  std::tuple(dictionary.ActiveLocale(), static_cast<LCID>(dictionary.ActiveLocale())))
+            << "case " << number;
+
+        // What is in effect now is put in effect by the same put, which so does nothing.
+        const auto records = std::tuple(dictionary.ActiveLanguageData(), dictionary.ActiveLocaleData());
+        put(dictionary);
+        EXPECT_EQ(std::tuple(dictionary.ActiveLanguageData(), dictionary.ActiveLocaleData()), records)
+            << "case " << number;
+        EXPECT_EQ(events, announced) << "case " << number << ", again";
+    }
 }
 
 TEST(Activation, AnIndexOutsideTheDataIsAnErrorButAStoredNegativeOneOpensTheDefaultLanguage) {
