@@ -9,6 +9,7 @@
 #include "engine/text/code_pages.h"
 #include "platform/base/decimal.h"
 #include "platform/base/guard.h"
+#include "platform/base/scope.h"
 
 namespace lingotrove {
 namespace {
@@ -153,6 +154,27 @@ void TQoDictionary::SynchronizeLanguage() {
     Announce(Switch([&] { ActivateLanguage(LocaleToLanguage(m_active.Locale)); }, {}));
 }
 
+void TQoDictionary::Inspect(const std::function<void()>& read) {
+    if (m_phase != Phase::Closed) {
+        read();
+        return;
+    }
+    const auto keepAlive = KeepAlive();
+    const Weak self(this);
+    m_inspecting = true;
+    const ScopeExit restore([this, self, before = Save()] {
+        if (self) {
+            if (IsOpen()) {
+                Close();
+            }
+            Restore(before);
+            m_inspecting = false;
+        }
+    });
+    Open();
+    read();
+}
+
 TQoDictionary::Change TQoDictionary::Switch(const std::function<void()>& activate, Change forced) {
     Snapshot before = Save();
     try {
@@ -162,7 +184,7 @@ TQoDictionary::Change TQoDictionary::Switch(const std::function<void()>& activat
         if (!change.Language && !change.Locale) {
             // Asked for again, what is in effect stays, records and all; only the request is kept.
             m_active = std::move(before.Active);
-        } else {
+        } else if (!m_inspecting) {
             Reload(change.Language, change.Locale);
         }
         return change;

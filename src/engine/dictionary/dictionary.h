@@ -77,6 +77,10 @@ public:
     /// The language that the code page of the native strings suggests.
     int NativeLocale() const { return m_active.NativeLocale; }
 
+    /// Runs `read` with the dictionary open. One that is closed is opened for it as it would open, but reloads
+    /// nothing, applies no locale and tells nobody, and is then closed with what was in effect before put back.
+    void Inspect(const std::function<void()>& read);
+
     /// These make the one fit the other, whatever the binding, and leave `Language` and `Locale` alone.
     virtual void SynchronizeLocale();
     virtual void SynchronizeLanguage();
@@ -237,6 +241,7 @@ private:
     bool IsBound(const Weak<TQoDictionaryListener>& translator) const;
 
     Phase m_phase = Phase::Closed;
+    bool m_inspecting = false;  ///< open only for `Inspect`
     TQoEuro m_euro = qoeNormal;
     int m_language = kUserDefaultLanguage;
     int m_languageAtOpen = kUserDefaultLanguage;
