@@ -25,6 +25,14 @@ protected:
         return control;
     }
 
+    /// A binary dictionary of the sample languages, asked for one of them.
+    ActiveXControl& PlaceSample(int language) {
+        ActiveXControl& dictionary = Place("Binary");
+        dictionary.Put("FileName", WriteSampleLxd(folder));
+        dictionary.Put("Language", language);
+        return dictionary;
+    }
+
     /// Binds a translator in run mode, and goes back to design mode.
     void BindTranslator() {
         m_form.SetDesigning(false);
@@ -61,6 +69,8 @@ protected:
         });
     }
 
+    const TemporaryFolder folder;
+
 private:
     ComPtr<IPerPropertyBrowsing> Browsing() const {
         return Require<IPerPropertyBrowsing>(m_control->Control().Dispatch());
@@ -80,10 +90,7 @@ constexpr DISPID kLocaleTableName = 107;
 constexpr DISPID kRemoteDictionaryName = 181;
 
 TEST_F(ValueLists, OfferTheLanguagesOfADictionaryAndLeaveItClosed) {
-    const TemporaryFolder folder;
-    const ActiveXControl& dictionary = Place("Binary");
-    dictionary.Put("FileName", WriteSampleLxd(folder));
-    dictionary.Put("Language", 2);
+    const ActiveXControl& dictionary = PlaceSample(2);
 
     EXPECT_THAT(Offered(kLanguage), ElementsAre("-2 - System default", "-1 - User default", "0 - Native", "Finnish - 1",
                                                 "German - 2", "Swiss - 3"));
@@ -104,10 +111,7 @@ TEST_F(ValueLists, OfferTheLanguagesOfADictionaryAndLeaveItClosed) {
 }
 
 TEST_F(ValueLists, LeaveAClosedDictionaryAndAllThatItsOpeningWouldChangeAsTheyWere) {
-    const TemporaryFolder folder;
-    ActiveXControl& dictionary = Place("Binary");
-    dictionary.Put("FileName", WriteSampleLxd(folder));
-    dictionary.Put("Language", 1);
+    ActiveXControl& dictionary = PlaceSample(1);
     dictionary.Call("Open");
     dictionary.Call("Close");
     dictionary.Put("Language", 2);
@@ -145,10 +149,7 @@ TEST_F(ValueLists, LeaveAClosedDictionaryAndAllThatItsOpeningWouldChangeAsTheyWe
 }
 
 TEST_F(ValueLists, LeaveAnOpenDictionaryOpenInItsLanguageWithItsTranslators) {
-    const TemporaryFolder folder;
-    ActiveXControl& dictionary = Place("Binary");
-    dictionary.Put("FileName", WriteSampleLxd(folder));
-    dictionary.Put("Language", 1);
+    ActiveXControl& dictionary = PlaceSample(1);
     dictionary.Call("Open");
     BindTranslator();
     ASSERT_EQ(dictionary.Call("TranslatorCount"), 1);

@@ -95,91 +95,81 @@ TEST(Activation, OnlyARealChangeOfAnOpenDictionaryIsAnnounced) {
     EXPECT_EQ(dictionary.ActiveLanguage(), 1) << "without Italian, the user's language";
 }
 
+/// One put or synchronization, and its argument where it has one.
+struct Step {
+    enum { Language, Locale, Primary, Sub, SynchronizeLanguage, SynchronizeLocale } what;
+    int value = 0;
+
+    void ApplyTo(TQoDictionary& dictionary) const {
+        switch (what) {
+        case Language:
+            return dictionary.SetLanguage(value);
+        case Locale:
+            return dictionary.SetLocale(value);
+        case Primary:
+            return dictionary.SetPrimaryLanguage(value);
+        case Sub:
+            return dictionary.SetSubLanguage(value);
+        case SynchronizeLanguage:
+            return dictionary.SynchronizeLanguage();
+        case SynchronizeLocale:
+            return dictionary.SynchronizeLocale();
+        }
+    }
+};
+
 TEST(Activation, APutTakesEffectWhereSomethingElseIsInEffectWhateverWasAskedForLast) {
-    using Steps = std::function<void(TQoDictionary&)>;
-    const Steps none = [](TQoDictionary&) {};
+    // German is 1 and French 2; each dictionary opens in German, and the steps move away from what they asked for.
     const struct {
         TQoBinding binding;
-        Steps before;
-        Steps put;
+        std::vector<Step> before;
+        Step put;
         std::tuple<int, int, int> expected;
         std::string announced;
     } cases[] = {
         {qobiLocaleToLanguage,
-         [](TQoDictionary& each) {
-             each.SetLocale(0x0407);
-             each.SetLanguage(2);
-         },
-         [](TQoDictionary& each) { each.SetLocale(0x0407); },
+         {{Step::Locale, 0x0407}, {Step::Language, 2}},
+         {Step::Locale, 0x0407},
          {2, 0x040C, 0x0407},
          "locale "},
         {qobiLocaleToLanguage,
-         [](TQoDictionary& each) {
-             each.SetLocale(0x0407);
-             each.SetLanguage(2);
-         },
-         [](TQoDictionary& each) { each.SetPrimaryLanguage(LANG_GERMAN); },
+         {{Step::Locale, 0x0407}, {Step::Language, 2}},
+         {Step::Primary, LANG_GERMAN},
          {2, 0x040C, 0x0407},
          "locale "},
+        {qobiLocaleToLanguage, {{Step::Locale, 0x040C}}, {Step::Language, 1}, {1, 0x0407, 0x0407}, "locale "},
         {qobiLocaleToLanguage,
-         [](TQoDictionary& each) { each.SetLocale(0x040C); },
-         [](TQoDictionary& each) { each.SetLanguage(1); },
-         {1, 0x0407, 0x0407},
-         "locale "},
-        {qobiLocaleToLanguage,
-         [](TQoDictionary& each) {
-             each.SetLocale(0x040C);
-             each.SynchronizeLanguage();
-         },
-         [](TQoDictionary& each) { each.SetLanguage(1); },
+         {{Step::Locale, 0x040C}, {Step::SynchronizeLanguage}},
+         {Step::Language, 1},
          {1, 0x0407, 0x0407},
          "language locale "},
+        {qobiLanguageToLocale, {{Step::Locale, 0x040C}}, {Step::Language, 1}, {1, 0x0407, 0x040C}, "language "},
         {qobiLanguageToLocale,
-         [](TQoDictionary& each) { each.SetLocale(0x040C); },
-         [](TQoDictionary& each) { each.SetLanguage(1); },
-         {1, 0x0407, 0x040C},
-         "language "},
-        {qobiLanguageToLocale,
-         [](TQoDictionary& each) {
-             each.SetLocale(0x040C);
-             each.SetLanguage(1);
-         },
-         [](TQoDictionary& each) { each.SetLocale(0x040C); },
+         {{Step::Locale, 0x040C}, {Step::Language, 1}},
+         {Step::Locale, 0x040C},
          {2, 0x040C, 0x040C},
          "language "},
         {qobiLanguageToLocale,
-         [](TQoDictionary& each) {
-             each.SetLocale(0x0807);
-             each.SynchronizeLocale();
-         },
-         [](TQoDictionary& each) { each.SetLocale(0x0807); },
+         {{Step::Locale, 0x0807}, {Step::SynchronizeLocale}},
+         {Step::Locale, 0x0807},
          {1, 0x0807, 0x0807},
          "locale "},
         {qobiLanguageToLocale,
-         [](TQoDictionary& each) {
-             each.SetLocale(0x0807);
-             each.SetLanguage(2);
-         },
-         [](TQoDictionary& each) { each.SetSubLanguage(SUBLANG_GERMAN_SWISS); },
+         {{Step::Locale, 0x0807}, {Step::Language, 2}},
+         {Step::Sub, SUBLANG_GERMAN_SWISS},
          {1, 0x0807, 0x0807},
          "language "},
         {qobiNone,
-         [](TQoDictionary& each) {
-             each.SetLocale(0x040C);
-             each.SynchronizeLocale();
-         },
-         [](TQoDictionary& each) { each.SetLocale(0x040C); },
+         {{Step::Locale, 0x040C}, {Step::SynchronizeLocale}},
+         {Step::Locale, 0x040C},
          {1, 0x0407, 0x040C},
          "locale "},
         {qobiNone,
-         [](TQoDictionary& each) {
-             each.SetLocale(0x040C);
-             each.SynchronizeLanguage();
-         },
-         [](TQoDictionary& each) { each.SetLanguage(1); },
+         {{Step::Locale, 0x040C}, {Step::SynchronizeLanguage}},
+         {Step::Language, 1},
          {1, 0x0407, 0x040C},
          "language "},
-        {qobiNone, none, [](TQoDictionary& each) { each.SetLanguage(kUserDefaultLanguage); }, {1, 0x0407, 0x0409}, ""},
+        {qobiNone, {}, {Step::Language, kUserDefaultLanguage}, {1, 0x0407, 0x0409}, ""},
     };
     int number = 0;
     for (const auto& [binding, before, put, expected, announced] : cases) {
@@ -187,12 +177,14 @@ TEST(Activation, APutTakesEffectWhereSomethingElseIsInEffectWhateverWasAskedForL
         MemoryDictionary dictionary({LANG_GERMAN, LANG_FRENCH});
         dictionary.Binding = binding;
         dictionary.OpenIn(1);
-        before(dictionary);
+        for (const Step& step : before) {
+            step.ApplyTo(dictionary);
+        }
         std::string events;
         dictionary.OnLanguageChange = [&](TComponent&) { events += "language "; };
         dictionary.OnLocaleChange = [&](TComponent&) { events += "locale "; };
 
-        put(dictionary);
+        put.ApplyTo(dictionary);
         EXPECT_EQ(InEffect(dictionary), expected) << "case " << number;
         EXPECT_EQ(events, announced) << "case " << number;
         EXPECT_EQ(std::tuple(dictionary.ActiveLocaleData()->GetLocale(), ::GetThreadLocale()),
@@ -201,7 +193,7 @@ TEST(Activation, APutTakesEffectWhereSomethingElseIsInEffectWhateverWasAskedForL
 
         // What is in effect now is put in effect by the same put, which so does nothing.
         const auto records = std::tuple(dictionary.ActiveLanguageData(), dictionary.ActiveLocaleData());
-        put(dictionary);
+        put.ApplyTo(dictionary);
         EXPECT_EQ(std::tuple(dictionary.ActiveLanguageData(), dictionary.ActiveLocaleData()), records)
             << "case " << number;
         EXPECT_EQ(events, announced) << "case " << number << ", again";
