@@ -230,7 +230,7 @@ private:
     Snapshot Save() const;
     void Restore(Snapshot snapshot);
     void ActivateLanguage(int language);
-    /// A locale that is asked for by its identifier must be known.
+    /// A locale without an ANSI code page is refused however it comes; one asked for by its identifier must be known.
     void ActivateLocale(int locale, bool asked = false);
     void ActivateLanguageOfLocale();
     int ResolveLanguage(int language);
