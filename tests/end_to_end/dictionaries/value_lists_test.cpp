@@ -148,6 +148,22 @@ TEST_F(ValueLists, LeaveAClosedDictionaryAndAllThatItsOpeningWouldChangeAsTheyWe
     EXPECT_EQ(events, "language locale ");
 }
 
+TEST_F(ValueLists, ReadAClosedServerDictionaryInASessionThatNamesNoLanguage) {
+    LxtpServer server;
+    const ActiveXControl& dictionary = Place("Server");
+    dictionary.Put("Port", server.Port());
+    dictionary.Put("Language", 2);
+
+    EXPECT_THAT(Offered(kSubLanguage), testing::Contains("Austria - 3"));
+    const std::vector<std::string> requests = server.TakeRequests();
+    EXPECT_THAT(requests, testing::Contains(StartsWith("OPEN ")));
+    EXPECT_THAT(requests, testing::Each(Not(StartsWith("SET LANGUAGE"))));
+    ASSERT_GE(requests.size(), 2U);
+    EXPECT_THAT(std::vector(requests.end() - 2, requests.end()), ElementsAre("CLOSE", "LOGOUT"));
+    EXPECT_EQ(std::tuple(dictionary.Call("IsOpen").Bool(), dictionary.Call("ActiveLanguage").Int()),
+              std::tuple(false, 0));
+}
+
 TEST_F(ValueLists, LeaveAnOpenDictionaryOpenInItsLanguageWithItsTranslators) {
     ActiveXControl& dictionary = PlaceSample(1);
     dictionary.Call("Open");
