@@ -24,20 +24,6 @@ PredefinedValue Named(std::string_view name, int number) {
     return {std::string(name) + " - " + std::to_string(number), number};
 }
 
-/// A question about the dictionary leaves it as it was: one that was closed is opened for it and closed again, and one
-/// that was open stays open, in its language and with its translators and connection.
-auto OpenForScope(TQoDictionary& dictionary) {
-    const bool wasOpen = dictionary.IsOpen();
-    dictionary.Open();
-    // Nor is one closed that was on its way to open, as when a handler of its opening asks.
-    const bool opened = !wasOpen && dictionary.IsOpen();
-    return ScopeExit([&dictionary, opened] {
-        if (opened) {
-            dictionary.Close();
-        }
-    });
-}
-
 /// Visits the languages from index `first` on, and none when that is -1.
 void ForEachLanguage(TQoDictionary& dictionary, int first, auto visit) {
     const int count = first < 0 ? first : dictionary.LanguageCount();
@@ -92,45 +78,51 @@ PredefinedValues ListTables(const TQoODBCDictionary& dictionary) {
 
 }  // namespace
 
+// A list leaves the dictionary as it found it: one that was closed is read open, as it would open, and closed again
+// with nothing applied or announced; one that was open stays open, in its language and with its translators.
+
 PredefinedValues QoListLanguages(TQoDictionary& dictionary) {
-    const auto open = OpenForScope(dictionary);
     PredefinedValues values{Special(kSystemDefaultLanguage, "System default"),
                             Special(kUserDefaultLanguage, "User default")};
-    const int first = dictionary.GetDefaultLanguage();
-    if (first == 1) {
-        values.push_back(Special(0, "Native"));
-    }
-    ForEachLanguage(dictionary, first, [&](int index, const TQoLanguage& language) {
-        values.push_back(Named(language.EnglishName, index));
+    dictionary.Inspect([&] {
+        const int first = dictionary.GetDefaultLanguage();
+        if (first == 1) {
+            values.push_back(Special(0, "Native"));
+        }
+        ForEachLanguage(dictionary, first, [&](int index, const TQoLanguage& language) {
+            values.push_back(Named(language.EnglishName, index));
+        });
     });
     return values;
 }
 
 PredefinedValues QoListPrimaryLanguages(TQoDictionary& dictionary) {
-    const auto open = OpenForScope(dictionary);
     PredefinedValues values{Special(LANG_NEUTRAL, "Default")};
-    ForEachLanguage(dictionary, dictionary.GetDefaultLanguage(), [&](int /*index*/, const TQoLanguage& language) {
-        if (std::ranges::none_of(values, [&](const auto& listed) { return listed.Number == language.Primary; })) {
-            values.push_back(Named(PrimaryLanguageName(language), language.Primary));
-        }
+    dictionary.Inspect([&] {
+        ForEachLanguage(dictionary, dictionary.GetDefaultLanguage(), [&](int /*index*/, const TQoLanguage& language) {
+            if (std::ranges::none_of(values, [&](const auto& listed) { return listed.Number == language.Primary; })) {
+                values.push_back(Named(PrimaryLanguageName(language), language.Primary));
+            }
+        });
     });
     return values;
 }
 
 PredefinedValues QoListSubLanguages(TQoDictionary& dictionary) {
-    const auto open = OpenForScope(dictionary);
     PredefinedValues values{Special(SUBLANG_NEUTRAL, "Neutral")};
-    const std::shared_ptr<const TQoLanguage> language = dictionary.ActiveLanguageData();
-    if (language->Primary == LANG_NEUTRAL) {
-        values.push_back(Special(SUBLANG_DEFAULT, "User default"));
-        values.push_back(Special(SUBLANG_SYS_DEFAULT, "System default"));
-        return values;
-    }
-    TStringList countries;
-    dictionary.GetSubLanguages(*language, countries, false);
-    for (int index = 0; index < countries.Count(); ++index) {
-        values.push_back(Named(countries.Get(index), QoGetSubFromLocale(countries.Object(index))));
-    }
+    dictionary.Inspect([&] {
+        const std::shared_ptr<const TQoLanguage> language = dictionary.ActiveLanguageData();
+        if (language->Primary == LANG_NEUTRAL) {
+            values.push_back(Special(SUBLANG_DEFAULT, "User default"));
+            values.push_back(Special(SUBLANG_SYS_DEFAULT, "System default"));
+            return;
+        }
+        TStringList countries;
+        dictionary.GetSubLanguages(*language, countries, false);
+        for (int index = 0; index < countries.Count(); ++index) {
+            values.push_back(Named(countries.Get(index), QoGetSubFromLocale(countries.Object(index))));
+        }
+    });
     return values;
 }
 

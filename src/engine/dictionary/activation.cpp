@@ -9,6 +9,7 @@
 #include "engine/text/code_pages.h"
 #include "platform/base/decimal.h"
 #include "platform/base/guard.h"
+#include "platform/base/scope.h"
 
 namespace lingotrove {
 namespace {
@@ -94,10 +95,8 @@ void TQoDictionary::SetLanguage(int language) {
     if (language < kSystemDefaultLanguage || language >= LanguageCount()) {
         RaiseOutOfRange(language);
     }
-    if (m_language == language) {
-        return;
-    }
-    const Change change = Switch(
+    // Compared with what is in effect, which a locale or a synchronization may have moved since the last request.
+    Announce(Switch(
         [&] {
             m_language = language;
             ActivateLanguage(language);
@@ -105,8 +104,7 @@ void TQoDictionary::SetLanguage(int language) {
                 ActivateLocale(m_active.LanguageData->GetLCID());
             }
         },
-        {.Language = true});
-    Changed(change.Language, change.Locale);
+        {}));
 }
 
 void TQoDictionary::SetLocale(int locale) {
@@ -114,11 +112,8 @@ void TQoDictionary::SetLocale(int locale) {
         m_locale = locale;
         return;
     }
-    if (m_locale == locale) {
-        return;
-    }
     const auto keepAlive = KeepAlive();
-    const Change change = Switch(
+    Announce(Switch(
         [&] {
             m_locale = locale;
             ActivateLocale(locale, true);
@@ -126,8 +121,7 @@ void TQoDictionary::SetLocale(int locale) {
                 ActivateLanguageOfLocale();
             }
         },
-        {.Locale = true});
-    Changed(change.Language, change.Locale);
+        {}));
 }
 
 void TQoDictionary::SetPrimaryLanguage(int primary) {
@@ -149,10 +143,7 @@ void TQoDictionary::SynchronizeLocale() {
         return;
     }
     const auto keepAlive = KeepAlive();
-    if (const Change change = Switch([&] { ActivateLocale(m_active.LanguageData->GetDefaultLCID()); }, {});
-        change.Locale) {
-        Changed(false, true);
-    }
+    Announce(Switch([&] { ActivateLocale(m_active.LanguageData->GetDefaultLCID()); }, {}));
 }
 
 void TQoDictionary::SynchronizeLanguage() {
@@ -160,35 +151,70 @@ void TQoDictionary::SynchronizeLanguage() {
         return;
     }
     const auto keepAlive = KeepAlive();
-    if (const Change change = Switch([&] { ActivateLanguage(LocaleToLanguage(m_active.Locale)); }, {});
-        change.Language) {
-        Changed(true, false);
+    Announce(Switch([&] { ActivateLanguage(LocaleToLanguage(m_active.Locale)); }, {}));
+}
+
+void TQoDictionary::Inspect(const std::function<void()>& read) {
+    if (m_phase != Phase::Closed) {
+        read();
+        return;
     }
+    const auto keepAlive = KeepAlive();
+    const Weak self(this);
+    m_inspecting = true;
+    const ScopeExit restore([this, self, before = Save()] {
+        if (self) {
+            if (IsOpen()) {
+                Close();
+            }
+            Restore(before);
+            m_inspecting = false;
+        }
+    });
+    Open();
+    read();
 }
 
 TQoDictionary::Change TQoDictionary::Switch(const std::function<void()>& activate, Change forced) {
-    // What was asked for goes back too, so that asking again tries again.
-    Activation before = m_active;
-    const int language = m_language;
-    const int locale = m_locale;
-    const int languageAtOpen = m_languageAtOpen;
-    const TQoContextType contextType = ContextType;
+    Snapshot before = Save();
     try {
         activate();
-        const Change change{.Language = forced.Language || m_active.Language != before.Language,
-                            .Locale = forced.Locale || m_active.Locale != before.Locale};
-        if (change.Language || change.Locale) {
+        const Change change{.Language = forced.Language || m_active.Language != before.Active.Language,
+                            .Locale = forced.Locale || m_active.Locale != before.Active.Locale};
+        if (!change.Language && !change.Locale) {
+            // Asked for again, what is in effect stays, records and all; only the request is kept.
+            m_active = std::move(before.Active);
+        } else if (!m_inspecting) {
             Reload(change.Language, change.Locale);
         }
         return change;
     } catch (...) {
-        m_active = std::move(before);
-        m_language = language;
-        m_locale = locale;
-        m_languageAtOpen = languageAtOpen;
-        ContextType = contextType;
+        // What was asked for goes back too, so that asking again tries again.
+        Restore(std::move(before));
         throw;
     }
+}
+
+void TQoDictionary::Announce(Change change) {
+    if (change.Language || change.Locale) {
+        Changed(change.Language, change.Locale);
+    }
+}
+
+TQoDictionary::Snapshot TQoDictionary::Save() const {
+    return {.Active = m_active,
+            .Language = m_language,
+            .Locale = m_locale,
+            .LanguageAtOpen = m_languageAtOpen,
+            .ContextType = ContextType};
+}
+
+void TQoDictionary::Restore(Snapshot snapshot) {
+    m_active = std::move(snapshot.Active);
+    m_language = snapshot.Language;
+    m_locale = snapshot.Locale;
+    m_languageAtOpen = snapshot.LanguageAtOpen;
+    ContextType = snapshot.ContextType;
 }
 
 void TQoDictionary::ActivateRequested() {
@@ -262,9 +288,15 @@ void TQoDictionary::ReadActiveLanguage(int index) {
 void TQoDictionary::ActivateLocale(int locale, bool asked) {
     const int resolved = ResolveLocale(locale);
     auto data = std::make_shared<TQoLocale>();
-    // A mistyped identifier would give empty settings, with which every number and date comes out wrong.
-    if (!GetLocaleDataById(resolved, *data) && asked && !IsKnownToSystem(resolved)) {
-        throw EQoLingo("The locale " + NameOf(locale) + " is known neither to the dictionary nor to the system");
+    // Without its data, the settings would be empty, and every number and date would come out wrong. The system has
+    // none for a locale without an ANSI code page, however it is reached; a mistyped identifier is refused too.
+    if (!GetLocaleDataById(resolved, *data)) {
+        if (IsKnownToSystem(resolved)) {
+            throw EQoLingo("The locale " + NameOf(locale) + " has no ANSI code page");
+        }
+        if (asked) {
+            throw EQoLingo("The locale " + NameOf(locale) + " is known neither to the dictionary nor to the system");
+        }
     }
     m_active.Locale = resolved;
     m_active.LocaleData = std::move(data);

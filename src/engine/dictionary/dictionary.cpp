@@ -65,6 +65,9 @@ std::string TQoDictionary::TranslateDateFormat(std::string_view format) {
 }
 
 void TQoDictionary::Changed(bool languageChanged, bool localeChanged) {
+    if (m_inspecting) {
+        return;
+    }
     if (localeChanged) {
         ApplyLocale();
     }

@@ -47,9 +47,11 @@ public:
     virtual bool CanBeOpened() { return true; }
     bool IsOpen() const { return m_phase == Phase::Open; }
 
-    /// What is asked for: stored while the dictionary is closed, and activated at once while it is open. A change
-    /// that fails, for whatever reason, then changes nothing, and nobody is told. A locale that neither the dictionary
-    /// nor the system knows is refused at every check level, and a part of a locale outside its bits at once.
+    /// What is asked for: stored while the dictionary is closed, and activated at once while it is open. A put while
+    /// it is open tells of what it changed in effect, and of nothing when that was in effect already. A change that
+    /// fails, for whatever reason, then changes nothing, and nobody is told. A locale that neither the dictionary nor
+    /// the system knows, or that has no ANSI code page, is refused at every check level, and a part of a locale outside
+    /// its bits at once.
     int Language() const { return m_language; }
     void SetLanguage(int language);
     int Locale() const { return m_locale; }
@@ -74,6 +76,10 @@ public:
 
     /// The language that the code page of the native strings suggests.
     int NativeLocale() const { return m_active.NativeLocale; }
+
+    /// Runs `read` with the dictionary open. One that is closed is opened for it as it would open, but reloads
+    /// nothing, applies no locale and tells nobody, and is then closed with what was in effect before put back.
+    void Inspect(const std::function<void()>& read);
 
     /// These make the one fit the other, whatever the binding, and leave `Language` and `Locale` alone.
     virtual void SynchronizeLocale();
@@ -207,12 +213,25 @@ private:
         bool Locale = false;
     };
 
+    /// All that activating may change, the request included.
+    struct Snapshot {
+        Activation Active;
+        int Language = 0;
+        int Locale = 0;
+        int LanguageAtOpen = 0;
+        TQoContextType ContextType;
+    };
+
     void ActivateRequested();
     /// Runs `activate` and then `Reload`, and puts back all that either changed when one of them fails. What `forced`
-    /// names counts as changed even where the index or the identifier stays.
+    /// names counts as changed even where the index or the identifier stays; where nothing changed, the records in
+    /// effect stay too.
     Change Switch(const std::function<void()>& activate, Change forced);
+    void Announce(Change change);
+    Snapshot Save() const;
+    void Restore(Snapshot snapshot);
     void ActivateLanguage(int language);
-    /// A locale that is asked for by its identifier must be known.
+    /// A locale without an ANSI code page is refused however it comes; one asked for by its identifier must be known.
     void ActivateLocale(int locale, bool asked = false);
     void ActivateLanguageOfLocale();
     int ResolveLanguage(int language);
@@ -223,6 +242,7 @@ private:
     bool IsBound(const Weak<TQoDictionaryListener>& translator) const;
 
     Phase m_phase = Phase::Closed;
+    bool m_inspecting = false;  ///< open only for `Inspect`
     TQoEuro m_euro = qoeNormal;
     int m_language = kUserDefaultLanguage;
     int m_languageAtOpen = kUserDefaultLanguage;

@@ -362,7 +362,47 @@ TEST_F(FileDictionaryControl, ARefusedOpenLeavesWhatTheLastOpenLeft) {
     EXPECT_EQ(events, "");
 }
 
-TEST_F(FileDictionaryControl, RefusesALocaleThatNobodyKnowsAndPartsOutsideTheirBits) {
+TEST_F(FileDictionaryControl, APutTakesEffectWheneverSomethingElseIsInEffect) {
+    constexpr int kFrench = 0x040C;
+    constexpr int kItalian = 0x0410;
+    const auto inEffect = [&] {
+        return std::tuple(dictionary.Call("ActiveLanguage").Int(), dictionary.Call("LocaleData").Get("locale").Int(),
+                          dictionary.Get("locale").Int(), dictionary.Call("Translate", "Open").Text(),
+                          static_cast<int>(::GetThreadLocale()));
+    };
+    const auto heard = [&] { return std::exchange(events, {}); };
+
+    // The locale follows the language, which has moved it since the locale was set.
+    dictionary.Put("locale", kItalian);
+    dictionary.Put("Language", 2);
+    ASSERT_EQ(inEffect(), std::tuple(2, kGerman, kGerman, "Oeffnen", kGerman));
+    heard();
+    dictionary.Put("locale", kItalian);
+    EXPECT_EQ(inEffect(), std::tuple(2, kItalian, kItalian, "Oeffnen", kItalian));
+    EXPECT_EQ(heard(), "locale ");
+
+    // The language follows the locale, which has moved it since the language was set.
+    dictionary.Put("Binding", 2);
+    dictionary.Put("locale", kFrench);
+    EXPECT_EQ(inEffect(), std::tuple(1, kFrench, kFrench, "Ouvrir", kFrench));
+    EXPECT_EQ(heard(), "language locale ");
+    dictionary.Put("Language", 2);
+    EXPECT_EQ(inEffect(), std::tuple(2, kFrench, kFrench, "Oeffnen", kFrench));
+    EXPECT_EQ(heard(), "language ");
+    dictionary.Call("SynchronizeLanguage");
+    EXPECT_EQ(heard(), "language ");
+    dictionary.Put("Language", 2);
+    EXPECT_EQ(inEffect(), std::tuple(2, kFrench, kFrench, "Oeffnen", kFrench));
+    EXPECT_EQ(heard(), "language ");
+
+    dictionary.Put("Binding", 0);
+    for (const auto& [name, value] : {std::pair{"Language", 2}, {"locale", kFrench}, {"SubLanguage", 1}}) {
+        dictionary.Put(name, value);
+        EXPECT_EQ(heard(), "") << name << " in effect already";
+    }
+}
+
+TEST_F(FileDictionaryControl, RefusesALocaleThatNobodyKnowsOrWithoutAnAnsiCodePageAndPartsOutsideTheirBits) {
     const auto before = State();
     const Value format = dictionary.Call("QoFormat");
     const auto amounts = [&] {
@@ -376,6 +416,13 @@ TEST_F(FileDictionaryControl, RefusesALocaleThatNobodyKnowsAndPartsOutsideTheirB
                   "The locale 74565 (0x12345) is known neither to the dictionary nor to the system: 26");
         EXPECT_EQ(MessageOf([&] { dictionary.Put("Locale", -1); }),
                   "The locale -1 (0xFFFFFFFF) is known neither to the dictionary nor to the system: 26");
+        for (const auto& [id, hex] :
+             {std::pair{0x0439, "1081 (0x0439)"}, {0x0437, "1079 (0x0437)"}, {0x042B, "1067 (0x042B)"}}) {
+            EXPECT_EQ(MessageOf([&] { dictionary.Put("Locale", id); }),
+                      std::string("The locale ") + hex + " has no ANSI code page: 26");
+        }
+        EXPECT_EQ(MessageOf([&] { dictionary.Put("PrimaryLanguage", LANG_HINDI); }),
+                  "The locale 1081 (0x0439) has no ANSI code page: 32");
         EXPECT_EQ(MessageOf([&] { dictionary.Put("SubLanguage", 64); }), "Sub-language 64 is out of range: 33");
         EXPECT_EQ(MessageOf([&] { dictionary.Put("PrimaryLanguage", 1024); }),
                   "Primary language 1024 is out of range: 32");

@@ -25,6 +25,14 @@ protected:
         return control;
     }
 
+    /// A binary dictionary of the sample languages, asked for one of them.
+    ActiveXControl& PlaceSample(int language) {
+        ActiveXControl& dictionary = Place("Binary");
+        dictionary.Put("FileName", WriteSampleLxd(folder));
+        dictionary.Put("Language", language);
+        return dictionary;
+    }
+
     /// Binds a translator in run mode, and goes back to design mode.
     void BindTranslator() {
         m_form.SetDesigning(false);
@@ -61,6 +69,8 @@ protected:
         });
     }
 
+    const TemporaryFolder folder;
+
 private:
     ComPtr<IPerPropertyBrowsing> Browsing() const {
         return Require<IPerPropertyBrowsing>(m_control->Control().Dispatch());
@@ -80,10 +90,7 @@ constexpr DISPID kLocaleTableName = 107;
 constexpr DISPID kRemoteDictionaryName = 181;
 
 TEST_F(ValueLists, OfferTheLanguagesOfADictionaryAndLeaveItClosed) {
-    const TemporaryFolder folder;
-    const ActiveXControl& dictionary = Place("Binary");
-    dictionary.Put("FileName", WriteSampleLxd(folder));
-    dictionary.Put("Language", 2);
+    const ActiveXControl& dictionary = PlaceSample(2);
 
     EXPECT_THAT(Offered(kLanguage), ElementsAre("-2 - System default", "-1 - User default", "0 - Native", "Finnish - 1",
                                                 "German - 2", "Swiss - 3"));
@@ -103,11 +110,62 @@ TEST_F(ValueLists, OfferTheLanguagesOfADictionaryAndLeaveItClosed) {
     EXPECT_EQ(dictionary.Call("IsOpen"), false);
 }
 
+TEST_F(ValueLists, LeaveAClosedDictionaryAndAllThatItsOpeningWouldChangeAsTheyWere) {
+    ActiveXControl& dictionary = PlaceSample(1);
+    dictionary.Call("Open");
+    dictionary.Call("Close");
+    dictionary.Put("Language", 2);
+    const Value format = dictionary.Call("QoFormat");
+    format.Put("DecimalSeparator", "#");
+    format.Put("ShortDateFormat", "yyyy#MM#dd");
+    std::string events;
+    dictionary.On("OnLanguageChange", [&] { events += "language "; }).On("OnLocaleChange", [&] {
+        events += "locale ";
+    });
+    const auto state = [&] {
+        return std::tuple(dictionary.Call("IsOpen").Bool(), dictionary.Get("Language").Int(),
+                          dictionary.Call("ActiveLanguage").Int(), dictionary.Call("LocaleData").Get("locale").Int(),
+                          format.Get("DecimalSeparator").Text(), format.Get("ShortDateFormat").Text(),
+                          format.Call("FormatFloat", "0.00", 1.5).Text(), ::GetThreadLocale());
+    };
+    const auto before = state();
+    ASSERT_EQ(before, std::tuple(false, 2, 1, kFinnish, "#", "yyyy#MM#dd", "1#50", kFinnish));
+
+    // The sub-languages are those of the German that the dictionary would open in.
+    EXPECT_THAT(Offered(kLanguage), ElementsAre("-2 - System default", "-1 - User default", "0 - Native", "Finnish - 1",
+                                                "German - 2", "Swiss - 3"));
+    EXPECT_THAT(Offered(kPrimaryLanguage), ElementsAre("0 - Default", "Finnish - 11", "German - 7"));
+    EXPECT_THAT(Offered(kSubLanguage), ElementsAre("0 - Neutral", "Germany - 1", "Austria - 3"));
+    EXPECT_EQ(Chosen(kSubLanguage, 2), 3);
+    EXPECT_EQ(state(), before);
+    EXPECT_EQ(events, "");
+
+    // What the lists left out, opening does, and tells.
+    dictionary.Call("Open");
+    EXPECT_EQ(
+        std::tuple(dictionary.Call("ActiveLanguage").Int(), format.Get("DecimalSeparator").Text(), ::GetThreadLocale()),
+        std::tuple(2, ",", static_cast<LCID>(kGerman)));
+    EXPECT_EQ(events, "language locale ");
+}
+
+TEST_F(ValueLists, ReadAClosedServerDictionaryInASessionThatNamesNoLanguage) {
+    LxtpServer server;
+    const ActiveXControl& dictionary = Place("Server");
+    dictionary.Put("Port", server.Port());
+    dictionary.Put("Language", 2);
+
+    EXPECT_THAT(Offered(kSubLanguage), testing::Contains("Austria - 3"));
+    const std::vector<std::string> requests = server.TakeRequests();
+    EXPECT_THAT(requests, testing::Contains(StartsWith("OPEN ")));
+    EXPECT_THAT(requests, testing::Each(Not(StartsWith("SET LANGUAGE"))));
+    ASSERT_GE(requests.size(), 2U);
+    EXPECT_THAT(std::vector(requests.end() - 2, requests.end()), ElementsAre("CLOSE", "LOGOUT"));
+    EXPECT_EQ(std::tuple(dictionary.Call("IsOpen").Bool(), dictionary.Call("ActiveLanguage").Int()),
+              std::tuple(false, 0));
+}
+
 TEST_F(ValueLists, LeaveAnOpenDictionaryOpenInItsLanguageWithItsTranslators) {
-    const TemporaryFolder folder;
-    ActiveXControl& dictionary = Place("Binary");
-    dictionary.Put("FileName", WriteSampleLxd(folder));
-    dictionary.Put("Language", 1);
+    ActiveXControl& dictionary = PlaceSample(1);
     dictionary.Call("Open");
     BindTranslator();
     ASSERT_EQ(dictionary.Call("TranslatorCount"), 1);

@@ -1,10 +1,14 @@
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include <gmock/gmock.h>
 
 #include "engine/text/code_pages.h"
+#include "platform/base/decimal.h"
 #include "platform/base/format_settings.h"
 #include "platform/components/reader.h"
 #include "platform/components/writer.h"
@@ -66,9 +70,9 @@ TEST(Activation, OnlyARealChangeOfAnOpenDictionaryIsAnnounced) {
     EXPECT_EQ(announced(), "language locale ");
     dictionary.Open();
     dictionary.SetLanguage(2);
-    dictionary.SetLocale(0x0400);
+    dictionary.SetLocale(0x0407);
     dictionary.SynchronizeLanguage();
-    EXPECT_EQ(announced(), "");
+    EXPECT_EQ(announced(), "") << "what is in effect already, though not what was asked for";
 
     dictionary.SetPrimaryLanguage(LANG_FRENCH);
     EXPECT_EQ(announced(), "locale ");
@@ -89,6 +93,111 @@ TEST(Activation, OnlyARealChangeOfAnOpenDictionaryIsAnnounced) {
     dictionary.SetLocale(0x0410);
     dictionary.SynchronizeLanguage();
     EXPECT_EQ(dictionary.ActiveLanguage(), 1) << "without Italian, the user's language";
+}
+
+/// One put or synchronization, and its argument where it has one.
+struct Step {
+    enum { Language, Locale, Primary, Sub, SynchronizeLanguage, SynchronizeLocale } what;
+    int value = 0;
+
+    void ApplyTo(TQoDictionary& dictionary) const {
+        switch (what) {
+        case Language:
+            return dictionary.SetLanguage(value);
+        case Locale:
+            return dictionary.SetLocale(value);
+        case Primary:
+            return dictionary.SetPrimaryLanguage(value);
+        case Sub:
+            return dictionary.SetSubLanguage(value);
+        case SynchronizeLanguage:
+            return dictionary.SynchronizeLanguage();
+        case SynchronizeLocale:
+            return dictionary.SynchronizeLocale();
+        }
+    }
+};
+
+TEST(Activation, APutTakesEffectWhereSomethingElseIsInEffectWhateverWasAskedForLast) {
+    // German is 1 and French 2; each dictionary opens in German, and the steps move away from what they asked for.
+    const struct {
+        TQoBinding binding;
+        std::vector<Step> before;
+        Step put;
+        std::tuple<int, int, int> expected;
+        std::string announced;
+    } cases[] = {
+        {qobiLocaleToLanguage,
+         {{Step::Locale, 0x0407}, {Step::Language, 2}},
+         {Step::Locale, 0x0407},
+         {2, 0x040C, 0x0407},
+         "locale "},
+        {qobiLocaleToLanguage,
+         {{Step::Locale, 0x0407}, {Step::Language, 2}},
+         {Step::Primary, LANG_GERMAN},
+         {2, 0x040C, 0x0407},
+         "locale "},
+        {qobiLocaleToLanguage, {{Step::Locale, 0x040C}}, {Step::Language, 1}, {1, 0x0407, 0x0407}, "locale "},
+        {qobiLocaleToLanguage,
+         {{Step::Locale, 0x040C}, {Step::SynchronizeLanguage}},
+         {Step::Language, 1},
+         {1, 0x0407, 0x0407},
+         "language locale "},
+        {qobiLanguageToLocale, {{Step::Locale, 0x040C}}, {Step::Language, 1}, {1, 0x0407, 0x040C}, "language "},
+        {qobiLanguageToLocale,
+         {{Step::Locale, 0x040C}, {Step::Language, 1}},
+         {Step::Locale, 0x040C},
+         {2, 0x040C, 0x040C},
+         "language "},
+        {qobiLanguageToLocale,
+         {{Step::Locale, 0x0807}, {Step::SynchronizeLocale}},
+         {Step::Locale, 0x0807},
+         {1, 0x0807, 0x0807},
+         "locale "},
+        {qobiLanguageToLocale,
+         {{Step::Locale, 0x0807}, {Step::Language, 2}},
+         {Step::Sub, SUBLANG_GERMAN_SWISS},
+         {1, 0x0807, 0x0807},
+         "language "},
+        {qobiNone,
+         {{Step::Locale, 0x040C}, {Step::SynchronizeLocale}},
+         {Step::Locale, 0x040C},
+         {1, 0x0407, 0x040C},
+         "locale "},
+        {qobiNone,
+         {{Step::Locale, 0x040C}, {Step::SynchronizeLanguage}},
+         {Step::Language, 1},
+         {1, 0x0407, 0x040C},
+         "language "},
+        {qobiNone, {}, {Step::Language, kUserDefaultLanguage}, {1, 0x0407, 0x0409}, ""},
+    };
+    int number = 0;
+    for (const auto& [binding, before, put, expected, announced] : cases) {
+        ++number;
+        MemoryDictionary dictionary({LANG_GERMAN, LANG_FRENCH});
+        dictionary.Binding = binding;
+        dictionary.OpenIn(1);
+        for (const Step& step : before) {
+            step.ApplyTo(dictionary);
+        }
+        std::string events;
+        dictionary.OnLanguageChange = [&](TComponent&) { events += "language "; };
+        dictionary.OnLocaleChange = [&](TComponent&) { events += "locale "; };
+
+        put.ApplyTo(dictionary);
+        EXPECT_EQ(InEffect(dictionary), expected) << "case " << number;
+        EXPECT_EQ(events, announced) << "case " << number;
+        EXPECT_EQ(std::tuple(dictionary.ActiveLocaleData()->GetLocale(), ::GetThreadLocale()),
+                  std::tuple(dictionary.ActiveLocale(), static_cast<LCID>(dictionary.ActiveLocale())))
+            << "case " << number;
+
+        // What is in effect now is put in effect by the same put, which so does nothing.
+        const auto records = std::tuple(dictionary.ActiveLanguageData(), dictionary.ActiveLocaleData());
+        put.ApplyTo(dictionary);
+        EXPECT_EQ(std::tuple(dictionary.ActiveLanguageData(), dictionary.ActiveLocaleData()), records)
+            << "case " << number;
+        EXPECT_EQ(events, announced) << "case " << number << ", again";
+    }
 }
 
 TEST(Activation, AnIndexOutsideTheDataIsAnErrorButAStoredNegativeOneOpensTheDefaultLanguage) {
@@ -219,6 +328,93 @@ TEST(ActivationAnyCodePage, ALocaleThatNobodyKnowsOrAPartOutsideItsBitsIsRefused
         dictionary.SetLocale(0x0A00);
         EXPECT_EQ(dictionary.ActiveLocale(), 0x0A00) << "a custom locale is known";
         EXPECT_EQ(events, "locale ");
+    }
+}
+
+/// The locales being listed: the system's enumeration carries no argument of the caller's to its callback.
+std::vector<int> s_listed;
+
+BOOL CALLBACK ListLocale(char* text) {
+    s_listed.push_back(static_cast<int>(std::strtoul(text, nullptr, 16)));
+    return TRUE;
+}
+
+/// The system's locales, each with the ANSI code page that the system gives it, as the system itself answers.
+std::vector<std::pair<int, int>> SystemLocalesAndCodePages() {
+    s_listed.clear();
+    ::EnumSystemLocalesA(&ListLocale, LCID_SUPPORTED);
+    std::vector<std::pair<int, int>> locales;
+    for (const int id : s_listed) {
+        char codePage[8] = {};
+        ::GetLocaleInfoA(static_cast<LCID>(id), LOCALE_IDEFAULTANSICODEPAGE, codePage, sizeof(codePage));
+        locales.emplace_back(id, std::atoi(codePage));
+    }
+    return locales;
+}
+
+TEST(ActivationAnyCodePage, ALocaleWithoutAnAnsiCodePageIsRefusedHoweverItIsAskedFor) {
+    constexpr int kHindi = 0x0439;
+    std::vector<int> unicodeOnly;
+    std::vector<int> others;
+    for (const auto& [id, codePage] : SystemLocalesAndCodePages()) {
+        (codePage == 0 ? unicodeOnly : others).push_back(id);
+    }
+    EXPECT_THAT(unicodeOnly, testing::IsSupersetOf({kHindi, 0x0437, 0x042B}));
+    ASSERT_THAT(others, testing::Contains(0x0409));
+
+    for (const TQoCheckLevel level : {qoclNone, qoclSystem, qoclCodePage}) {
+        // A Hindi language passes every check by itself, and so leaves its locale to be refused.
+        MemoryDictionary dictionary({LANG_ENGLISH, LANG_HINDI});
+        dictionary.Languages[2].Options = {qoloPureASCII};
+        dictionary.CheckLevel = level;
+        dictionary.Binding = qobiNone;
+        dictionary.OpenIn(1);
+        std::string events;
+        dictionary.OnLanguageChange = [&](TComponent&) { events += "language "; };
+        dictionary.OnLocaleChange = [&](TComponent&) { events += "locale "; };
+        const auto state = [&] {
+            return std::tuple(dictionary.Language(), dictionary.Locale(), dictionary.ActiveLanguage(),
+                              dictionary.ActiveLocale(), dictionary.ActiveLocaleData().get(), ::GetThreadLocale(),
+                              FormatSettings().DecimalSeparator, FormatSettings().ShortDateFormat);
+        };
+        const auto refused = [&](const std::function<void()>& change, int id) {
+            const std::string message = "The locale " + std::to_string(id) + " (0x" +
+                                        ZeroPadded(static_cast<unsigned>(id), 4, 16) + ") has no ANSI code page";
+            const auto before = state();
+            EXPECT_RAISES(change(), EQoLingo, message) << level;
+            EXPECT_EQ(state(), before) << message << " at " << level;
+        };
+        for (const int id : unicodeOnly) {
+            refused([&] { dictionary.SetLocale(id); }, id);
+        }
+        refused([&] { dictionary.SetPrimaryLanguage(LANG_HINDI); }, kHindi);
+
+        // The locale of a language, whichever way it comes.
+        dictionary.Binding = qobiLocaleToLanguage;
+        refused([&] { dictionary.SetLanguage(2); }, kHindi);
+        dictionary.Binding = qobiNone;
+        dictionary.SetLanguage(2);
+        refused([&] { dictionary.SynchronizeLocale(); }, kHindi);
+        dictionary.SetLanguage(1);
+        events.clear();
+
+        dictionary.Close();
+        dictionary.SetLocale(kHindi);
+        refused([&] { dictionary.Open(); }, kHindi);
+        EXPECT_FALSE(dictionary.IsOpen());
+        EXPECT_EQ(events, "") << level;
+    }
+
+    // Every other locale of the system is taken, and gives the settings what the system writes.
+    MemoryDictionary dictionary({LANG_ENGLISH});
+    dictionary.Binding = qobiNone;
+    dictionary.OpenIn(1);
+    for (const int id : others) {
+        dictionary.SetLocale(id);
+        char decimal[8] = {};
+        ::GetLocaleInfoA(static_cast<LCID>(id), LOCALE_SDECIMAL, decimal, sizeof(decimal));
+        EXPECT_EQ(std::tuple(dictionary.ActiveLocale(), FormatSettings().DecimalSeparator), std::tuple(id, decimal[0]))
+            << std::hex << id;
     }
 }
 

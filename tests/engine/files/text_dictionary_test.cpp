@@ -297,7 +297,10 @@ TEST_F(TextDictionary, AChangeThatCannotReadItsTablesAgainChangesNothingAndIsTri
     ASSERT_TRUE(::MoveFileA(texts.c_str(), away.c_str()));
     const std::string missing = "Translation file \"" + texts + "\" not found";
     expectRefused([&] { dictionary.SetLanguage(2); }, missing);
-    expectRefused([&] { dictionary.SetLanguage(kUserDefaultLanguage); }, missing);
+    // The user's language is the German in effect, which is not read again.
+    dictionary.SetLanguage(kUserDefaultLanguage);
+    EXPECT_EQ(std::tuple(dictionary.Language(), dictionary.ActiveLanguage()), std::tuple(kUserDefaultLanguage, 1));
+    dictionary.SetLanguage(1);
     expectRefused([&] { dictionary.SynchronizeLanguage(); }, missing);
     dictionary.Close();
     expectRefused([&] { dictionary.Open(); }, missing);
