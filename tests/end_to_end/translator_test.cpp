@@ -140,6 +140,26 @@ TEST_F(Translator, ScalesForAMultiByteLanguageEvenWithoutAControlsCollection) {
     EXPECT_EQ(scalings, 2);
 }
 
+TEST_F(Translator, BringsAScaledFormBackExactlyFromEveryRoundTrip) {
+    for (const auto& [name, measure] : {std::pair{"Left", 404}, {"Top", 16}, {"Width", 161}, {"Height", 23}}) {
+        label.Put(name, measure);
+    }
+    const auto places = [&] {
+        return std::vector{form.Get("Width"),  label.Get("Left"),   label.Get("Top"),
+                           label.Get("Width"), label.Get("Height"), label.Get("Font").Get("Size")};
+    };
+    const auto designed = places();
+    translator.Put("MultiByteScale", 120);
+    translator.Call("Translate");
+
+    for (int trip = 1; trip <= 4; ++trip) {
+        dictionary.Put("Language", kJapanese);
+        EXPECT_THAT(places(), ElementsAre(480, 485, 19, 193, 28, 12));
+        dictionary.Put("Language", kGerman);
+        EXPECT_EQ(places(), designed) << "after " << trip;
+    }
+}
+
 TEST_F(Translator, ScalesAFormOnceHoweverOftenItIsBoundAgain) {
     ActiveXControl& other = form.Embed("QoFileDictionary.Ctrl", "Other");
     SetUpDictionary(other, "Name\tName de\tName he\tName ar\tName ja\r\n");

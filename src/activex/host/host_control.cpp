@@ -1,6 +1,5 @@
 #include "activex/host/host_control.h"
 
-#include <cstdint>
 #include <utility>
 
 #include "activex/automation/late_binding.h"
@@ -34,10 +33,11 @@ HostControls ControlsOf(IDispatch& collection) {
     return controls;
 }
 
+/// Rounds, so that scaling back by the inverse of a ratio above 1 gives every value that was scaled.
 void ScaleProperties(const TComponentOCX& control, std::initializer_list<std::string_view> names, int multiplier,
                      int divisor) {
     for (const std::string_view name : names) {
-        control.SetProp(name, static_cast<int>(std::int64_t{control.GetIntProp(name)} * multiplier / divisor));
+        control.SetProp(name, ::MulDiv(control.GetIntProp(name), multiplier, divisor));
     }
 }
 

@@ -26,10 +26,10 @@ RowIndex IndexOf(const auto& rows, auto key) {
 
 }  // namespace
 
-TranslationTable::TranslationTable(const TranslationRows& unsorted) : m_hasContext(!unsorted.ContextType.IsEmpty()) {
+TranslationTable::TranslationTable(const TranslationRows& unsorted) : m_contextType(unsorted.ContextType) {
     Pack(unsorted.Rows);
     Sort();
-    if (m_hasContext) {
+    if (HasContext()) {
         m_byKey = IndexOf(m_rows, &Row::key);
     }
     m_byNative = IndexByNative();
@@ -45,7 +45,13 @@ TQoTranslation TranslationTable::RowAt(int index) const {
 
 const std::string_view* TranslationTable::FindInContext(std::string_view native, std::string_view form,
                                                         std::string_view component) const {
-    return m_hasContext ? m_byKey.Find(TQoTranslation::MakeKey(native, form, component)) : FindByNative(native);
+    if (!HasContext()) {
+        return FindByNative(native);
+    }
+    const auto column = [&](TQoContextColumn name, std::string_view text) {
+        return m_contextType.Has(name) ? text : std::string_view();
+    };
+    return m_byKey.Find(TQoTranslation::MakeKey(native, column(qoctForm, form), column(qoctComponent, component)));
 }
 
 RowIndex TranslationTable::IndexByNative() const {
@@ -54,7 +60,7 @@ RowIndex TranslationTable::IndexByNative() const {
     for (const Row& row : m_rows) {
         // The key of a row without context is its native text and the separator alone.
         const std::string_view* const plain =
-            m_hasContext ? m_byKey.Find(row.key.substr(0, row.nativeSize + sizeof TQoTranslation::kKeySeparator))
+            HasContext() ? m_byKey.Find(row.key.substr(0, row.nativeSize + sizeof TQoTranslation::kKeySeparator))
                          : nullptr;
         entries.push_back({row.Native(), plain ? *plain : row.translation});
     }
@@ -83,7 +89,7 @@ void TranslationTable::Pack(const std::vector<TQoTranslation>& rows) {
 void TranslationTable::Sort() {
     std::vector<Row> sorted;
     sorted.reserve(m_rows.size());
-    for (const int position : SortedOrder(m_hasContext ? TextsOf(m_rows, &Row::key) : TextsOf(m_rows, &Row::Native))) {
+    for (const int position : SortedOrder(HasContext() ? TextsOf(m_rows, &Row::key) : TextsOf(m_rows, &Row::Native))) {
         sorted.push_back(m_rows[position]);
     }
     m_rows = std::move(sorted);

@@ -21,9 +21,10 @@ public:
     int Count() const { return static_cast<int>(m_rows.size()); }
     TQoTranslation RowAt(int index) const;
 
-    /// The translation in the row that a search by halving finds, or null. Without context columns the context is
-    /// ignored; with them, a native text alone finds its row without form and component wherever it has one, since
-    /// the rows of other places were written for those places only.
+    /// The translation in the row that a search by halving finds, or null. The part of a context that the rows have
+    /// no column for is not compared, so that without context columns the context is ignored. A native text alone
+    /// finds its row without form and component wherever it has one, since the rows of other places were written for
+    /// those places only.
     const std::string_view* FindByNative(std::string_view native) const { return m_byNative.Find(native); }
     const std::string_view* FindInContext(std::string_view native, std::string_view form,
                                           std::string_view component) const;
@@ -38,6 +39,7 @@ private:
         std::size_t formSize = 0;
     };
 
+    bool HasContext() const { return !m_contextType.IsEmpty(); }
     void Pack(const std::vector<TQoTranslation>& rows);
     void Sort();
     RowIndex IndexByNative() const;
@@ -45,7 +47,7 @@ private:
     /// Behind a pointer, so that the rows and the indexes still find the texts when the table has been moved.
     std::unique_ptr<std::string> m_texts;
     std::vector<Row> m_rows;
-    bool m_hasContext = false;
+    TQoContextType m_contextType;
     RowIndex m_byNative;
     RowIndex m_byKey;  ///< empty without context columns
 };

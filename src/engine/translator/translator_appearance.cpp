@@ -24,7 +24,7 @@ FontChoice TQoTranslator::GetHostFont() {
     TFont font;
     font.Assign(form->Font());
     font.SetHeight(::MulDiv(font.Height(), kFullSize, HostScale()));
-    return {font.Name(), font.Size()};
+    return {font.Name(), font.Size(), font.Height()};
 }
 
 FontChoice TQoTranslator::LanguageFont(const FontChoice& native) const {
@@ -32,8 +32,9 @@ FontChoice TQoTranslator::LanguageFont(const FontChoice& native) const {
         return native;
     }
     const auto language = Dictionary()->ActiveLanguageData();
+    const bool nativeSize = language->FontSize == 0 || language->FontSize == native.Size;
     return {language->FontName.empty() ? native.Name : language->FontName,
-            language->FontSize == 0 ? native.Size : language->FontSize};
+            nativeSize ? native.Size : language->FontSize, nativeSize ? native.Height : 0};
 }
 
 void TQoTranslator::UpdateFont() {
@@ -51,7 +52,8 @@ void TQoTranslator::SetFormFont(int percent) {
     font.SetName(choice.Name);
     font.SetCharset(Dictionary()->ActiveLanguageData()->Charset);
     if (font.Size() != choice.Size || percent != kFullSize) {
-        font.SetSize(choice.Size);
+        // A size in points may not give the height that the form was designed with, and scaling back must find it.
+        choice.Height != 0 ? font.SetHeight(choice.Height) : font.SetSize(choice.Size);
         font.SetHeight(::MulDiv(font.Height(), percent, kFullSize));
     }
     form->Font().SetData(font.Data());

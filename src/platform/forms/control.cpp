@@ -99,6 +99,7 @@ void TControl::ScaleBy(int multiplier, int divisor) {
     if (!m_parent || !m_parentFont) {
         m_font.SetHeight(scaled(m_font.Height()));
     }
+    Scaled();
 }
 
 void TControl::Click() {

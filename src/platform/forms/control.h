@@ -117,6 +117,8 @@ protected:
     virtual void EnabledChanged() {}
     virtual void FontChanged() {}
     virtual void ScaleContents(int /*multiplier*/, int /*divisor*/) {}
+    /// The control has been scaled, after all that it holds.
+    virtual void Scaled() {}
 
 private:
     friend class TWinControl;

@@ -71,6 +71,10 @@ void TLabel::FontChanged() {
     Refresh();
 }
 
+void TLabel::Scaled() {
+    Refresh();
+}
+
 void TLabel::Refresh() {
     if (m_autoSize) {
         const SIZE size = TCanvas(Font()).MeasureText(Caption(), Width(), TextOptions());

@@ -34,6 +34,8 @@ protected:
     bool Accelerate() override;
     void TextChanged() override;
     void FontChanged() override;
+    /// A label that sizes itself fits its caption at every scale, and does not take the scaled size.
+    void Scaled() override;
 
 private:
     void Refresh();

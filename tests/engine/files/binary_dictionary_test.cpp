@@ -151,6 +151,44 @@ TEST_F(BinaryDictionary, AnswersATextOutOfItsOwnPlaceWithItsRowForEverywhere) {
     EXPECT_EQ(dictionary.TranslateContext("Yes", "F2", ""), "JaF2");
 }
 
+TEST_F(BinaryDictionary, ComparesOnlyThePartOfAContextThatItHasAColumnFor) {
+    struct Place {
+        std::wstring form;
+        std::wstring component;
+    };
+    const struct {
+        TQoContextCode code;
+        Place own;
+        Place other;
+    } cases[] = {
+        {qoccComponent, {L"", L"cmdSave"}, {L"", L"cmdOpen"}},
+        {qoccForm, {L"frmMain", L""}, {L"frmOther", L""}},
+    };
+    for (const auto& [code, own, other] : cases) {
+        LxdDictionary data = Sample();
+        data.ContextCode = code;
+        data.Rows = {{L"&Save", {L"", L"&Ablegen"}, other.form, other.component},
+                     {L"&Save", {L"", L"&Speichern"}, own.form, own.component},
+                     {L"&Save", {L"", L"&Sichern"}}};
+        Write(data);
+        dictionary.Storage = qosEmbedded;
+        dictionary.SetDesigning(true);
+        TQoBinaryDictionary loaded;
+        Load(loaded, Save(dictionary));
+        OpenIn(loaded, 2);
+        dictionary.Storage = qosFile;
+        dictionary.SetDesigning(false);
+        OpenIn(dictionary, 2);
+        for (TQoBinaryDictionary* reader : {&dictionary, &loaded}) {
+            SCOPED_TRACE(code);
+            ExpectTheRowOfTheButton(*reader);
+            EXPECT_EQ(reader->TranslateContext("&Save", "frmOther", "cmdOpen"), "&Ablegen");
+            EXPECT_EQ(reader->TranslateContext("&Save", "frmNew", "cmdNew"), "&Sichern");
+        }
+        dictionary.Close();
+    }
+}
+
 TEST_F(BinaryDictionary, ReadsTheHandWrittenResource) {
     dictionary.Storage = qosResource;
     EXPECT_RAISES(dictionary.LanguageCount(), Exception, "No FileName property set");

@@ -10,8 +10,10 @@
 
 #include "engine/dictionary/listener.h"
 #include "engine/files/file_dictionary.h"
+#include "engine/translator/translator.h"
 #include "platform/components/reader.h"
 #include "platform/components/writer.h"
+#include "platform/forms/button.h"
 #include "support/gui.h"
 
 namespace lingotrove::test {
@@ -110,6 +112,23 @@ inline TQoLocale EmbeddedSampleLocale() {
     TQoLocale locale = SampleLocale().Copy();
     locale.ISOLanguage = locale.ISOCountry = "";
     return locale;
+}
+
+/// Checks a dictionary that is open on a language in which "&Save" is "&Sichern", and "&Speichern" in a row whose one
+/// context column names the form frmMain or its button cmdSave. A translator names both, and must find that row.
+inline void ExpectTheRowOfTheButton(TQoDictionary& dictionary) {
+    EXPECT_EQ(dictionary.Translate("&Save"), "&Sichern");
+    EXPECT_EQ(dictionary.TranslateContext("&Save", "frmMain", "cmdSave"), "&Speichern");
+    EXPECT_TRUE(dictionary.DoesContextTranslationExist("&Save", "frmMain", "cmdSave"));
+
+    TForm form;
+    form.Name = "frmMain";
+    const auto& button = form.Add<TButton>({"cmdSave", "&Save", {}});
+    auto& translator = form.Create<TQoTranslator>();
+    translator.Targets.Add({"", "Caption"});
+    translator.SetDictionary(&dictionary);
+    translator.Translate();
+    EXPECT_EQ(button.Caption(), "&Speichern");
 }
 
 /// Stands for a translator: it stays bound until the dictionary unbinds it.

@@ -217,7 +217,7 @@ TEST_F(TextDictionary, AnswersATextOutOfItsOwnPlaceWithItsRowForEverywhere) {
          "frmOther"},
         {"Delivery\tlblA\tA-Lieferung\t\nDelivery\tlblB\tB-Lieferung\nDelivery\t\tLieferung\n"
          "Delivery\tlblC\tC-Lieferung\nDelivery\tlblD\tD-Lieferung\n",
-         ""},
+         "frmAny"},
     };
     dictionary.Storage = qosEmbedded;
     dictionary.SetDesigning(true);
@@ -234,6 +234,25 @@ TEST_F(TextDictionary, AnswersATextOutOfItsOwnPlaceWithItsRowForEverywhere) {
             EXPECT_EQ(reader->TranslateContext("Delivery", "", ""), "Lieferung") << table;
         }
         dictionary.Close();
+    }
+}
+
+TEST_F(TextDictionary, FindsTheRowOfAComponentOnAnyFormWhenThatIsItsOnlyContextColumn) {
+    folder.Write("texts.txt", "&Save\tcmdSave\t&Speichern\t\n&Save\t\t&Sichern\n&Save\tcmdOpen\t&Ablegen\n");
+    dictionary.Storage = qosEmbedded;
+    dictionary.SetDesigning(true);
+    OpenIn(dictionary, 1);
+    TQoFileDictionary loaded;
+    Load(loaded, Save(dictionary));
+    loaded.Open();
+    dictionary.Close();
+    dictionary.Storage = qosFile;
+    dictionary.SetDesigning(false);
+    dictionary.Open();
+    for (TQoFileDictionary* reader : {&dictionary, &loaded}) {
+        EXPECT_EQ(reader->GetContextCode(), qoccComponent);
+        ExpectTheRowOfTheButton(*reader);
+        EXPECT_EQ(reader->TranslateContext("&Save", "frmMain", "cmdClose"), "&Sichern");
     }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/translator/modules.h"
 #include "platform/forms/button.h"
 #include "platform/forms/edit.h"
+#include "platform/forms/group_box.h"
 #include "translated_form.h"
 
 namespace lingotrove::test {
@@ -125,6 +126,53 @@ TEST_F(TranslatorLayout, MultiByteLanguagesScaleTheFormAndItsFontOnce) {
     EXPECT_RAISES(dictionary.SetLanguage(kJapanese), EQoLingo,
                   "Cannot scale a form (Form1) that has AutoScroll property set True");
     EXPECT_FALSE(translator.State().Has(qotsScaled));
+}
+
+TEST_F(TranslatorLayout, AScaledFormComesBackExactlyFromEveryRoundTrip) {
+    // Small enough for the screen at every scale, which would otherwise cut it.
+    form.SetClientSize(160, 120);
+    auto& group = form.Add<TGroupBox>({"Group1", "", {7, 73, 111, 37}});
+    for (int i = 0; i < 20; ++i) {
+        auto& button =
+            group.Add<TButton>({"Button" + std::to_string(i + 2), "", {i * 13 - 7, i * 3, i * 7 + 1, i + 1}});
+        button.SetParentFont(i % 2 == 0);
+        button.Font().SetHeight(-i - 5);
+    }
+    // Each control as "name left top width height font height", and the form's client area and font first.
+    const auto layout = [&] {
+        std::vector<std::string> measures;
+        const auto add = [&](const std::string& name, std::initializer_list<int> numbers) {
+            measures.push_back(name);
+            for (const int number : numbers) {
+                measures.back() += " " + std::to_string(number);
+            }
+        };
+        add(form.Name, {form.ClientWidth(), form.ClientHeight(), form.Font().Height()});
+        for (const auto& component : form.Components()) {
+            if (const auto* control = dynamic_cast<const TControl*>(component.Get())) {
+                const TBounds& bounds = control->Bounds();
+                add(control->Name, {bounds.Left, bounds.Top, bounds.Width, bounds.Height, control->Font().Height()});
+            }
+        }
+        return measures;
+    };
+
+    // Heights of 14 and 21 pixels lie between two sizes in points.
+    for (const int fontHeight : {-11, -13, -14, -16, -21}) {
+        dictionary.Close();
+        form.Font().SetHeight(fontHeight);
+        dictionary.Open();
+        translator.Translate();
+        const std::vector<std::string> designed = layout();
+        for (const int scale : {101, 110, 120, 125, 133, 150, 175, 200, 250, 300}) {
+            translator.MultiByteScale = scale;
+            for (int trip = 1; trip <= 2; ++trip) {
+                dictionary.SetLanguage(kJapanese);
+                dictionary.SetLanguage(kGerman);
+                ASSERT_EQ(layout(), designed) << fontHeight << " pixels at " << scale << " after " << trip;
+            }
+        }
+    }
 }
 
 TEST_F(TranslatorLayout, AFormStaysScaledOnceHoweverOftenItIsBoundAgain) {
