@@ -1,6 +1,7 @@
 #include "platform/base/strings.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/base/streams.h"
 #include "platform/base/text.h"
@@ -90,13 +91,26 @@ std::string TStrings::Text() const {
 }
 
 void TStrings::SetText(std::string_view text) {
+    std::vector<std::pair<std::string, int>> before;
+    for (int index = 0, count = Count(); index < count; ++index) {
+        before.emplace_back(Get(index), Object(index));
+    }
     Update([&] {
-        Clear();
-        while (!text.empty()) {
-            const std::size_t end = std::min(text.find_first_of("\r\n"), text.size());
-            Add(text.substr(0, end));
-            text.remove_prefix(end);
-            text.remove_prefix(text.starts_with("\r\n") ? 2 : std::min<std::size_t>(1, text.size()));
+        try {
+            Clear();
+            while (!text.empty()) {
+                const std::size_t end = std::min(text.find_first_of("\r\n"), text.size());
+                Add(text.substr(0, end));
+                text.remove_prefix(end);
+                text.remove_prefix(text.starts_with("\r\n") ? 2 : std::min<std::size_t>(1, text.size()));
+            }
+        } catch (...) {
+            // A line that the list refuses leaves it with the lines that it had.
+            Clear();
+            for (const auto& [line, object] : before) {
+                AddObject(line, object);
+            }
+            throw;
         }
     });
 }

@@ -40,7 +40,8 @@ public:
 
     std::vector<std::string> Lines() const;
 
-    /// All lines as one text, each ended by CR LF. Lines that are read may also end in CR or LF alone.
+    /// All lines as one text, each ended by CR LF. Lines that are read may also end in CR or LF alone; a line that the
+    /// list refuses leaves it as it was.
     std::string Text() const;
     void SetText(std::string_view text);
     void LoadFromFile(const std::string& fileName);

@@ -53,5 +53,17 @@ TEST(StringList, ReadsEveryLineEndAndKeepsItsLinesWhenTheFileIsMissing) {
     EXPECT_EQ(folder.Read("out.txt"), "a\r\nb\r\n\r\nc\r\nd\r\n");
 }
 
+TEST(StringList, KeepsItsLinesWhenALineThatItReadsIsRefused) {
+    const TemporaryFolder folder;
+    TStringList list;
+    list.AddObject("pear", 1);
+    list.AddObject("fig", 2);
+    list.SetSorted(true);
+    list.Duplicates = dupError;
+    EXPECT_THROW(list.LoadFromFile(folder.Write("in.txt", "apple\r\nplum\r\nApple\r\n")), EListError);
+    EXPECT_THAT(list.Lines(), ElementsAre("fig", "pear"));
+    EXPECT_EQ(list.Object(list.IndexOf("pear")), 1);
+}
+
 }  // namespace
 }  // namespace lingotrove::test
