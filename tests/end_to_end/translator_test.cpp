@@ -42,6 +42,18 @@ TEST_F(Translator, FollowsTheLanguageFromTheNativeTexts) {
     EXPECT_EQ(label.Get("Caption"), "Name ja");
 }
 
+TEST_F(Translator, PutsBackAFontSizeWithItsFractionAfterALanguageOfItsOwnSize) {
+    // The size that Visual Basic gives a new form's font.
+    label.Get("Font").Put("Size", 8.25);
+    form.Put("FontSize", 8.25);
+    translator.Call("Translate");
+    dictionary.Put("Language", kJapanese);
+    EXPECT_EQ(label.Get("Font").Get("Size").Real(), 12);
+    dictionary.Put("Language", kGerman);
+    EXPECT_EQ(label.Get("Font").Get("Size").Real(), 8.25);
+    EXPECT_EQ(form.Get("FontSize").Real(), 8.25);
+}
+
 TEST_F(Translator, ReachesEveryFormOfPathAndSkipsWhatIsNoText) {
     const auto panel = Make<Scriptable>();
     panel->Field("Text", "Open");

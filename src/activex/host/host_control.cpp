@@ -99,12 +99,12 @@ void TComponentOCX::SetFontName(std::string_view name) {
     font ? DispInvokePut(font, "Name", {name}) : SetProp("FontName", name);
 }
 
-int TComponentOCX::GetFontSize() {
+double TComponentOCX::GetFontSize() {
     IDispatch* const font = GetFont();
-    return font ? DispGet<int>(font, "Size").value_or(0) : GetIntProp("FontSize");
+    return (font ? DispGet<double>(font, "Size") : DispGet<double>(Dispatch.Get(), "FontSize")).value_or(0);
 }
 
-void TComponentOCX::SetFontSize(int size) {
+void TComponentOCX::SetFontSize(double size) {
     IDispatch* const font = GetFont();
     font ? DispInvokePut(font, "Size", {size}) : SetProp("FontSize", size);
 }

@@ -50,8 +50,9 @@ public:
     bool HasFont();
     std::string GetFontName();
     void SetFontName(std::string_view name);
-    int GetFontSize();
-    void SetFontSize(int size);
+    /// In points, with the fraction that the host keeps, so that a size put back is the one read.
+    double GetFontSize();
+    void SetFontSize(double size);
 
     /// Only a font object has a character set; without one it reads as -1.
     int GetCharset();

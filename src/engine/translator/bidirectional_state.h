@@ -34,7 +34,7 @@ public:
     bool MarkFlipped(bool flipped);
 
     std::string SavedFontName;  ///< of a host control
-    int SavedFontSize = 0;      ///< of a host control
+    double SavedFontSize = 0;   ///< of a host control, with its fraction
     ObjectIdentity Control;
     bool Flipped = false;
     int OriginalLeft = 0;  ///< where the control was first met; it follows the scaling of the host

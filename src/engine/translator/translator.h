@@ -15,8 +15,8 @@ namespace lingotrove {
 
 struct FontChoice {
     std::string Name;
-    int Size = 0;
-    int Height = 0;  ///< the exact height in pixels of a form's font of this size, else 0
+    double Size = 0;  ///< in points, with the fraction that a host's font may have
+    int Height = 0;   ///< the exact height in pixels of a form's font of this size, else 0
 };
 
 /// Translates a host, by default its owner, and all that the host owns: the target properties from their native

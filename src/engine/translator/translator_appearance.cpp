@@ -24,7 +24,7 @@ FontChoice TQoTranslator::GetHostFont() {
     TFont font;
     font.Assign(form->Font());
     font.SetHeight(::MulDiv(font.Height(), kFullSize, HostScale()));
-    return {font.Name(), font.Size(), font.Height()};
+    return {font.Name(), static_cast<double>(font.Size()), font.Height()};
 }
 
 FontChoice TQoTranslator::LanguageFont(const FontChoice& native) const {
@@ -53,7 +53,7 @@ void TQoTranslator::SetFormFont(int percent) {
     font.SetCharset(Dictionary()->ActiveLanguageData()->Charset);
     if (font.Size() != choice.Size || percent != kFullSize) {
         // A size in points may not give the height that the form was designed with, and scaling back must find it.
-        choice.Height != 0 ? font.SetHeight(choice.Height) : font.SetSize(choice.Size);
+        choice.Height != 0 ? font.SetHeight(choice.Height) : font.SetSize(static_cast<int>(choice.Size));
         font.SetHeight(::MulDiv(font.Height(), percent, kFullSize));
     }
     form->Font().SetData(font.Data());
