@@ -135,11 +135,15 @@ std::optional<int> ReadDayNumber(Scanner& scanner) {
         return numbers[std::ranges::find(layout.order, wanted) - layout.order.begin()];
     };
     CalendarDate date{Today().Year, field(DateField::Month).value, field(DateField::Day).value};
-    // A year without an era's name is one of the present era. Counted from before the common era, the year 9999 has
-    // five digits; a date before the start of the era that it is counted in lies in none.
+    // A year without an era's name is one of the present era, where that is the only one; among several it could be
+    // of any. Counted from before the common era, the year 9999 has five digits; a date before the start of the era
+    // that it is counted in lies in none.
     const Era& era = named ? *named : EraOf(Today());
     const bool inEra = layout.countsEras && !era.Name.empty();
     if (numbers.size() == 3) {
+        if (inEra && !named && LocalEras().size() > 1) {
+            return {};
+        }
         const Number year = field(DateField::Year);
         if (year.digits > (inEra ? 5 : 4)) {
             return {};

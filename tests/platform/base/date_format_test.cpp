@@ -155,13 +155,14 @@ TEST_F(DatesCp932, CountTheYearsOfEras) {
 /// What the system's offset of the years of a calendar's era tells.
 enum class Offset { FirstYear, YearsAdded };
 
-/// A locale whose calendar counts eras, the first day of the first era that dates are written in, and how the
-/// system counts the years of its calendar's latest era.
+/// A locale whose calendar counts eras, the first day of the first era that dates are written in, how the system
+/// counts the years of its calendar's latest era, and whether it has that era alone, in which a year needs no name.
 struct EraLocale {
     LCID id;
     CALID calendar;
     CalendarDate firstEra;
     Offset offset;
+    bool oneEra;
 };
 
 std::wstring CalendarText(LCID id, CALID calendar, CALTYPE item) {
@@ -201,19 +202,27 @@ void ExpectDatesOfEveryEraToReadBack(TFormatSettings& settings, const EraLocale&
             settings.ShortDateFormat = pattern;
             EXPECT_EQ(StrToDate(DateToStr(day)), day) << pattern << " " << date.Year;
         }
+        // Without its era's name, a year of one era cannot be told from the same year of another.
+        settings.ShortDateFormat = "ee/MM/dd";
+        const std::string nameless = DateToStr(day);
+        if (locale.oneEra) {
+            EXPECT_EQ(StrToDate(nameless), day) << date.Year;
+        } else {
+            EXPECT_RAISES(StrToDate(nameless), EConvertError, "'" + nameless + "' is not a valid date");
+        }
     }
 }
 
 TEST_F(DatesCp932, OfEveryJapaneseEraReadBackAsTheyAreWritten) {
-    ExpectDatesOfEveryEraToReadBack(settings, {0x0411, CAL_JAPAN, {1868, 1, 1}, Offset::FirstYear});
+    ExpectDatesOfEveryEraToReadBack(settings, {0x0411, CAL_JAPAN, {1868, 1, 1}, Offset::FirstYear, false});
 }
 
 TEST_F(DatesCp950, OfTheTaiwaneseEraReadBackAsTheyAreWritten) {
-    ExpectDatesOfEveryEraToReadBack(settings, {0x0404, CAL_TAIWAN, {1912, 1, 1}, Offset::FirstYear});
+    ExpectDatesOfEveryEraToReadBack(settings, {0x0404, CAL_TAIWAN, {1912, 1, 1}, Offset::FirstYear, false});
 }
 
 TEST_F(DatesCp949, OfTheKoreanEraReadBackAsTheyAreWritten) {
-    ExpectDatesOfEveryEraToReadBack(settings, {0x0412, CAL_KOREA, {1, 1, 1}, Offset::YearsAdded});
+    ExpectDatesOfEveryEraToReadBack(settings, {0x0412, CAL_KOREA, {1, 1, 1}, Offset::YearsAdded, true});
 }
 
 TEST_F(Dates, OfErasThatTheCodePageWritesAlikeAreRefused) {
