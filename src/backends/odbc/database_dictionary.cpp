@@ -38,6 +38,10 @@ void TQoCustomDatabaseDictionary::SetTable(std::string TQoCustomDatabaseDictiona
     }
     try {
         ReadTables();
+        // The locales are read only by a lookup of one, so a table of them that cannot be read is refused now.
+        if (table == &TQoCustomDatabaseDictionary::m_localeTableName) {
+            LocaleCount();
+        }
     } catch (...) {
         this->*table = std::move(before);
         throw;

@@ -151,12 +151,8 @@ void TQoODBCDictionary::ReadTables() {
     for (const auto& table : kTableProperties) {
         Table(table.second);
     }
-    // One query after the other, since some drivers allow a connection only one open result. The locales are asked
-    // for only so that a table that cannot be read is refused now.
+    // One query after the other: some drivers allow a connection only one open result.
     const int languages = LanguageCount();
-    if (!LocaleTableName().empty()) {
-        SelectAll(&Self::LocaleTableName);
-    }
     TQoResultSet rows = SelectAll(&Self::TableName);
     const TQoContextType contextType = ContextTypeFromColumns(rows.ColumnCount(), languages);
     std::string contextColumn = contextType == TQoContextType{qoctForm} && languages > 0 ? rows.Column(1).Name() : "";

@@ -1,8 +1,9 @@
 #include "platform/base/date_parsing.h"
 
 #include <algorithm>
-#include <array>
-#include <span>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/base/date_pattern.h"
 #include "platform/base/eras.h"
@@ -97,14 +98,17 @@ std::vector<Number> ReadNumbers(Scanner& scanner, const std::vector<std::string>
 
 /// The era whose name comes next, if one does. A name that the code page writes alike for two eras is left unread.
 const Era* ReadEraName(Scanner& scanner) {
-    const std::span<const Era> eras = LocalEras();
-    const auto names = [](const Era& era) { return std::array{ToAnsi(era.Name), ToAnsi(era.ShortName)}; };
-    for (const Era& era : eras) {
-        for (const std::string& name : names(era)) {
-            const auto bears = [&](const Era& other) { return Contains(names(other), name); };
-            if (std::ranges::count_if(eras, bears) == 1 && SkipWord(scanner, name)) {
-                return &era;
-            }
+    std::vector<std::pair<std::string, const Era*>> names;
+    for (const Era& era : LocalEras()) {
+        names.emplace_back(ToAnsi(era.Name), &era);
+        names.emplace_back(ToAnsi(era.ShortName), &era);
+    }
+    for (const auto& named : names) {
+        const auto alike = [&](const auto& other) {
+            return other.first == named.first && other.second != named.second;
+        };
+        if (std::ranges::none_of(names, alike) && SkipWord(scanner, named.first)) {
+            return named.second;
         }
     }
     return nullptr;
